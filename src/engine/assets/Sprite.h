@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace solvarra {
+
+/// One baked picture. Sprites belong to `Resources` and last as long as it does; their pixels are loaded when drawn.
+struct Sprite {
+    /// Canvas units to one unit of native size.
+    static constexpr float kArtUnit = 5;
+
+    /// Without its group: "IconGold".
+    std::string name;
+    /// The size it was drawn for, in canvas units.
+    Vec2 size;
+    /// The edges that keep their width when a sliced image stretches it, in canvas units.
+    Borders slice;
+    /// Its place in the sprite library, which knows where its pixels are.
+    int index = 0;
+
+    Vec2 NativeSize() const { return size / kArtUnit; }
+};
+
+}  // namespace solvarra

@@ -1,0 +1,83 @@
+#include "engine/core/Format.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+
+namespace solvarra {
+namespace {
+
+struct NumberStyle {
+    std::size_t leastDigits = 1;
+    std::size_t leastDecimals = 0;
+    std::size_t mostDecimals = 0;
+    bool grouped = false;
+};
+
+NumberStyle ReadStyle(std::string_view style) {
+    constexpr int kMostDigits = 20;
+    const auto count = static_cast<std::size_t>(std::clamp(ParseInt(style.substr(1)).value_or(0), 0, kMostDigits));
+    switch (style.front()) {
+        case 'D':
+        case 'd': return {.leastDigits = count};
+        case 'F':
+        case 'f': return {.leastDecimals = count, .mostDecimals = count};
+        case 'N':
+        case 'n': return {.leastDecimals = count, .mostDecimals = count, .grouped = true};
+        default: break;
+    }
+    const auto zeros = [](std::string_view text) { return static_cast<std::size_t>(std::ranges::count(text, '0')); };
+    const std::string_view whole = style.substr(0, style.find('.'));
+    const std::string_view decimals = style.substr(std::min(whole.size() + 1, style.size()));
+    return {zeros(whole), zeros(decimals), decimals.size(), whole.find(',') != std::string_view::npos};
+}
+
+std::string Styled(const FormatArgument& number, const NumberStyle& style) {
+    const bool isWhole = number.kind == FormatArgument::Kind::Whole;
+    std::string digits =
+        isWhole ? fmt::to_string(number.whole) : fmt::format("{:.{}f}", number.real, style.mostDecimals);
+    const bool negative = digits.front() == '-';
+    if (negative) digits.erase(0, 1);
+
+    std::string decimals;
+    if (const std::size_t point = digits.find('.'); point != std::string::npos) {
+        decimals = digits.substr(point + 1);
+        digits.resize(point);
+    }
+    while (decimals.ends_with('0')) decimals.pop_back();
+    decimals.resize(std::max(decimals.size(), style.leastDecimals), '0');
+
+    if (digits.size() < style.leastDigits) digits.insert(0, style.leastDigits - digits.size(), '0');
+    for (std::size_t end = digits.size(); style.grouped && end > 3; end -= 3) digits.insert(end - 3, 1, ',');
+    return (negative ? "-" : "") + digits + (decimals.empty() ? "" : "." + decimals);
+}
+
+std::string Write(const FormatArgument& argument, std::string_view style) {
+    if (argument.kind == FormatArgument::Kind::Text) return std::string(argument.text);
+    if (!style.empty()) return Styled(argument, ReadStyle(style));
+    if (argument.kind == FormatArgument::Kind::Whole) return fmt::to_string(argument.whole);
+    return fmt::format("{}", argument.real);
+}
+
+}  // namespace
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    std::string result;
+    for (std::size_t close; (close = pattern.find('}')) != std::string_view::npos; pattern.remove_prefix(close + 1)) {
+        const std::size_t open = pattern.rfind('{', close);
+        const std::string_view field = open == std::string_view::npos ? "" : pattern.substr(open + 1, close - open - 1);
+        const std::string_view number = field.substr(0, field.find(':'));
+        const int index = ParseInt(number).value_or(-1);
+        if (index < 0 || index >= std::ssize(arguments)) {
+            result += pattern.substr(0, close + 1);
+            continue;
+        }
+        result += pattern.substr(0, open);
+        result += Write(arguments.begin()[index], field.substr(std::min(number.size() + 1, field.size())));
+    }
+    return result.append(pattern);
+}
+
+}  // namespace solvarra

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/core/NamedEnum.h"
+
+namespace solvarra {
+
+/// One value to be put into a pattern. It borrows a text, so it lives no longer than the call.
+struct FormatArgument {
+    enum class Kind { Text, Whole, Real };
+
+    Kind kind = Kind::Text;
+    std::string_view text;
+    std::int64_t whole = 0;
+    float real = 0;
+
+    template <std::convertible_to<std::string_view> T>
+    FormatArgument(const T& value) : text(value) {}
+    template <std::integral T>
+    FormatArgument(T value) : kind(Kind::Whole), whole(static_cast<std::int64_t>(value)) {}
+    template <std::floating_point T>
+    FormatArgument(T value) : kind(Kind::Real), real(static_cast<float>(value)) {}
+    /// A named value is written by its name; use `ToInt` for its number.
+    template <NamedEnum E>
+    FormatArgument(E value) : text(EnumName(value)), whole(ToInt(value)) {
+        if (text.empty()) kind = Kind::Whole;
+    }
+};
+
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+
+/// Fills `{0}`, `{1}`... of a pattern, which may come from a translation: whatever makes no sense stays as it is.
+///
+/// Styles: `{0:00}` and `{0:D2}` give a least number of digits, `{0:n0}` and `{0:#,##0}` group thousands, `{0:0.0}`
+/// and `{0:F1}` fix the decimals, `{0:0.##}` limits them. The locale plays no part.
+template <class... Arguments>
+std::string Format(std::string_view pattern, const Arguments&... arguments) {
+    return FormatList(pattern, {arguments...});
+}
+
+}  // namespace solvarra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarra {
+
+std::string_view Trim(std::string_view text);
+
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+/// These take the whole text, less the blanks around it, or nothing. They do not depend on the locale.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+}  // namespace solvarra

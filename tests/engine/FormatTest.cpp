@@ -1,0 +1,37 @@
+#include "engine/core/Format.h"
+
+#include <gtest/gtest.h>
+
+namespace solvarra {
+namespace {
+
+NAMED_ENUM(eFruit, None = -1, Apple, Pear = 101, Plum, Count);
+
+TEST(Format, FillsEveryStyle) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1}/{0}/{1}", 1, "b"), "b/1/b"},
+        {Format("{0:00} {1:00} {2:D2} {3:00}", 4, 101, -7, "Cow"), "04 101 -07 Cow"},
+        {Format("{0:n0} {1:#,##0} {2:#,##0} {3:n0}", 1234567, -1000, 0, 999), "1,234,567 -1,000 0 999"},
+        {Format("{0} {1} {2}", 3.0F, 0.1F, -2.5), "3 0.1 -2.5"},
+        {Format("{0:0.0} {0:0.##} {1:F1} {2:n0}", 1.5F, 2, 1999.6F), "1.5 1.5 2.0 2,000"},
+        {Format("{0} {1}", eFruit::Plum, static_cast<eFruit>(7)), "Plum 7"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, LeavesWhatMakesNoSense) {
+    for (const char* pattern : {"{", "}", "{}", "{1}", "{-1}", "{x}", "{0", "} {"}) {
+        EXPECT_EQ(Format(pattern, 5), pattern);
+    }
+    EXPECT_EQ(Format("{{0}} {0:}", 5), "{5} 5");
+}
+
+TEST(NamedEnum, KnowsItsNamesAndNumbers) {
+    EXPECT_EQ(FindEnum<eFruit>("Pear"), eFruit::Pear);
+    EXPECT_EQ(FindEnum<eFruit>(102), eFruit::Plum);
+    EXPECT_EQ(FindEnum<eFruit>(1), std::nullopt);
+    EXPECT_EQ(EnumValues<eFruit>(), (std::vector{eFruit::Apple, eFruit::Pear, eFruit::Plum}));
+}
+
+}  // namespace
+}  // namespace solvarra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+
+namespace solvarra {
+
+/// Seeded chance that a test can overrule.
+class FakeRandom final : public SeededRandom {
+public:
+    FakeRandom() : SeededRandom(1) {}
+
+    int Int(int min, int max) override {
+        if (nextInts.empty()) return SeededRandom::Int(min, max);
+        const int value = nextInts.front();
+        nextInts.pop_front();
+        return std::clamp(value, min, std::max(min, max - 1));
+    }
+
+    /// The next integers drawn, as far as their ranges allow.
+    std::deque<int> nextInts;
+};
+
+/// A device whose every answer a test can set, and which remembers what was asked of it.
+class FakePlatform final : public Platform {
+public:
+    PlatformKind Kind() const override { return kind; }
+    DateTime Now() const override { return clock.Now(); }
+    IRandom& RandomSource() override { return random; }
+    KeyValueStore& Store() override { return store; }
+    std::string SystemLanguage() const override { return systemLanguage; }
+    Reachability GetReachability() const override { return reachability; }
+    void Vibrate() override { ++vibrations; }
+    bool OpenUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
+
+    PlatformKind kind = PlatformKind::DevelopmentHost;
+    ManualClock clock;
+    FakeRandom random;
+    KeyValueStore store;
+    std::string systemLanguage = "English";
+    Reachability reachability = Reachability::ViaLocalNetwork;
+    int vibrations = 0;
+    std::vector<std::string> openedUrls;
+};
+
+}  // namespace solvarra
