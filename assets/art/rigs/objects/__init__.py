@@ -1,0 +1,1 @@
+"""Still objects: food, icons and the pen they are drawn with."""
