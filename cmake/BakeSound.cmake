@@ -1,6 +1,5 @@
 # Bakes the scores and effect recipes of assets/sound into ${SOLVARRA_ASSET_DIR}/Sound.
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_file(SOLVARRA_SOUND_FONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED
     DOC "The General MIDI sound font that plays the music")
 
