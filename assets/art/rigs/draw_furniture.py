@@ -86,7 +86,8 @@ def bubbles(phase):
 
 
 def welcome_mat():
-    return block(-40, -19, 40, 19, "#D9B06E", 7) + line("M-33 -12H33V12H-33Z", WOOD, 2, dash="5 5") + at(0, 0, paw(WOOD), 0.8)
+    return (block(-40, -19, 40, 19, "#D9B06E", 7) + line("M-33 -12H33V12H-33Z", WOOD, 2, dash="5 5")
+            + at(0, 0, paw(WOOD), 0.8))
 
 
 def fish_mat():
@@ -110,7 +111,8 @@ def gramophone():
 
 
 def piano():
-    keys = box(-36, -14, 36, -2, WHITE, 1, 2) + line("".join(f"M{x} -3v-5" for x in (-28, -21, -7, 0, 7, 21, 28)), INK, 3)
+    keys = box(-36, -14, 36, -2, WHITE, 1, 2) + line("".join(f"M{x} -3v-5" for x in (-28, -21, -7, 0, 7, 21, 28)),
+                                                     INK, 3)
     art = shadow(0, -40, 43, 6) + block(-38, -39, 38, 24, "#8C5238") + box(-28, -33, 28, -21, "#74422E", 2, 0)
     art += block(-41, -19, 41, 0, "#A56444", 3) + keys + block(-41, 21, 41, 29, "#A56444", 3)
     art += box(-13, 2, 13, 19, CREAM, 1, 2) + line("M-8 14h16M-8 8h16", SLATE, 1.5)

@@ -3,7 +3,6 @@
 import math
 
 from scenery import props
-from scenery.outdoors import BLOSSOM
 from scenery.pen import (BOTTOM, LEFT, RIGHT, TOP, at, backdrop, block, box, dark, dot, form, glow, light, line, oval,
                          paw, sequence, shadow, shape, sprite, tube)
 from scenery.props import OAK, PLASTER, STEEL
@@ -15,7 +14,8 @@ FRAMES = 8
 def wall():
     art = box(LEFT, 100, RIGHT, TOP, PLASTER, edge=0) + props.stripes(LEFT, 100, RIGHT, TOP, "#FCE3BB", 26)
     art += props.tiles(LEFT, 100, RIGHT, 300, "#E4F3EE", "#B5DCD4", (60, 34)) + block(LEFT, 298, RIGHT, 312, TEAL, 0)
-    art += block(LEFT, 700, RIGHT, 730, WOOD, 0) + "".join(props.bunting(x, x + 280, 698, 18) for x in (-420, -140, 140))
+    art += block(LEFT, 700, RIGHT, 730, WOOD, 0)
+    art += "".join(props.bunting(x, x + 280, 698, 18) for x in (-420, -140, 140))
     alcove = "M-122 110V400a122 110 0 0 0 244 0V110Z"
     art += line(alcove, INK, 36) + line(alcove, "#D98A6A", 30) + line(alcove, "#E8A785", 16, dash="1 34")
     art += shape(alcove, "#FBE6C2") + glow(0, 365, 112, WHITE)
@@ -32,7 +32,8 @@ def wall():
 def worktop():
     art = props.planks(LEFT, -112, RIGHT, 128, "#F0CE9A") + box(LEFT, 114, RIGHT, 128, INK, edge=0, alpha=0.1)
     art += line(f"M{LEFT} 128H{RIGHT}") + block(LEFT, -134, RIGHT, -108, OAK, 0)
-    art += box(-118, 62, 122, 100, INK, 14, 0, 0.15) + block(-116, 70, 116, 100, CREAM, 8) + block(-116, 92, 116, 140, SLATE, 12)
+    art += box(-118, 62, 122, 100, INK, 14, 0, 0.15) + block(-116, 70, 116, 100, CREAM, 8)
+    art += block(-116, 92, 116, 140, SLATE, 12)
     art += "".join(dot(x, 81, 6, RED, 2) for x in (-60, -20, 20, 60)) + oval(0, 116, 78, 16, INK, 0)
     art += oval(-255, 102, 58, 17, RED, 2.5) + oval(-255, 102, 46, 11, light(RED), 0)
     spoons = "".join(at(0, 20, tube("M0 0v46", OAK, 4) + oval(0, 54, 8, 12, color, 2.5), turn=turn)
@@ -60,14 +61,17 @@ def ladle():
 
 
 def garlic():
-    bulb = form("M0 14C-4 6 -15 6 -15 -4Q-15 -14 0 -14T15 -4C15 6 4 6 0 14Z", CREAM, line("M0 12q-9 -14 -3 -26M0 12q9 -14 3 -26", SAND, 1.5), 2)
-    return tube("M0 0v-84", SAND, 3, 2) + "".join(at(x, y, bulb, turn=x * 2) for x, y in ((0, -98), (8, -76), (-8, -56), (7, -34)))
+    bulb = form("M0 14C-4 6 -15 6 -15 -4Q-15 -14 0 -14T15 -4C15 6 4 6 0 14Z", CREAM,
+                line("M0 12q-9 -14 -3 -26M0 12q9 -14 3 -26", SAND, 1.5), 2)
+    return tube("M0 0v-84", SAND, 3, 2) + "".join(at(x, y, bulb, turn=x * 2)
+                                                  for x, y in ((0, -98), (8, -76), (-8, -56), (7, -34)))
 
 
 def kettle(phase):
     art = at(50, 6, props.steam(phase, 62)) + tube("M-26 -14C-34 34 34 34 26 -14", WOOD, 6)
     art += form("M30 -56Q58 -50 58 -10L46 -12Q44 -34 28 -34Z", YELLOW, depth=2)
-    art += form("M-38 -78C-54 -40 -34 -12 0 -12S54 -40 38 -78Q0 -88 -38 -78Z", YELLOW, line("M-32 -48q0 8 5 15", WHITE, 4, 0.7))
+    art += form("M-38 -78C-54 -40 -34 -12 0 -12S54 -40 38 -78Q0 -88 -38 -78Z", YELLOW,
+                line("M-32 -48q0 8 5 15", WHITE, 4, 0.7))
     lid = dot(0, 6, 5, RED, 2.5) + oval(0, -2, 20, 6, light(YELLOW), 2.5)
     return art + at(0, -52, paw(ORANGE), 1.2) + at(0, -11 + 2 * abs(math.sin(2 * math.pi * phase)), lid)
 
@@ -79,8 +83,10 @@ def stew_pot(phase):
     art += at(0, -16, paw(CREAM), 1.7) + oval(0, 36, 84, 22, CREAM) + oval(0, 35, 73, 15, ORANGE, 2.5)
     for i, (x, y) in enumerate(((-44, 35), (12, 39), (44, 33), (-14, 31))):
         age = (phase + i / 4) % 1
-        art += dot(x, y + 4 * age, 2 + 6 * age, light(ORANGE, 0.45), 1.5) + oval(x + 15, y + math.sin(wave + i), 5, 3, (GREEN, RED)[i % 2], 0)
-    art += "".join(at(x, -62, props.flame(4 * math.sin(wave + x)), 0.85 + 0.15 * math.sin(wave + 2 * x)) for x in range(-54, 55, 27))
+        art += dot(x, y + 4 * age, 2 + 6 * age, light(ORANGE, 0.45), 1.5)
+        art += oval(x + 15, y + math.sin(wave + i), 5, 3, (GREEN, RED)[i % 2], 0)
+    art += "".join(at(x, -62, props.flame(4 * math.sin(wave + x)), 0.85 + 0.15 * math.sin(wave + 2 * x))
+                   for x in range(-54, 55, 27))
     return art + at(-50, 52, props.steam(phase, 36)) + at(50, 52, props.steam(phase + 0.5, 36))
 
 

@@ -3,8 +3,8 @@
 import math
 
 from scenery import props
-from scenery.pen import at, block, box, dark, dot, form, light, line, oval, paw, sequence, shadow, shape, sprite, star_path, tube
-from sketch import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW
+from scenery.pen import at, block, dark, dot, form, light, line, oval, paw, sequence, shape, sprite, star_path, tube
+from sketch import CREAM, INK, ORANGE, PINK, RED, TEAL, WHITE, YELLOW
 
 FUR = "#F8B268"
 
@@ -59,17 +59,20 @@ def set_word(word, arch=0):
 def ribbon(half, height):
     tail = shape(f"M{half - 30} {height - 20}h76l-20 {-height + 4}l20 {-height + 4}h-76Z", dark(RED, 0.22), 4)
     band = block(-half, -height, half, height, RED, 14)
-    stitches = line(f"M{-half + 14} {height - 10}H{half - 14}M{-half + 14} {11 - height}H{half - 14}", light(RED, 0.5), 2, dash="8 8")
+    stitches = line(f"M{-half + 14} {height - 10}H{half - 14}M{-half + 14} {11 - height}H{half - 14}",
+                    light(RED, 0.5), 2, dash="8 8")
     return tail + at(0, 0, tail, mirror=True) + band + stitches
 
 
 def chef():
     """The cat's head in its hat, about 110 wide."""
     ear = shape("M18 26L46 50Q54 28 47 6Z", FUR, 3.5) + shape("M30 26L43 38Q46 28 43 18Z", PINK, 0)
-    cheek = (line("M12 -4q8 11 16 0", INK, 3.5) + oval(34, -14, 8, 5, PINK, 0) + line("M42 0h8M43 -7h7", dark(ORANGE), 3))
+    cheek = (line("M12 -4q8 11 16 0", INK, 3.5) + oval(34, -14, 8, 5, PINK, 0)
+             + line("M42 0h8M43 -7h7", dark(ORANGE), 3))
     art = ear + at(0, 0, ear, mirror=True) + form("M-52 -6C-52 48 52 48 52 -6C52 -48 -52 -48 -52 -6Z", FUR, depth=3)
     art += cheek + at(0, 0, cheek, mirror=True) + line("M-10 24v-8M0 24v-11M10 24v-8", dark(ORANGE), 3.5)
-    art += oval(0, -18, 18, 13, CREAM, 0) + shape("M-5 -10h10l-5 -6Z", RED, 0) + line("M-12 -18q6 -10 12 1q6 -11 12 -1", INK, 3)
+    art += oval(0, -18, 18, 13, CREAM, 0) + shape("M-5 -10h10l-5 -6Z", RED, 0)
+    art += line("M-12 -18q6 -10 12 1q6 -11 12 -1", INK, 3)
     art += form("M-19 30v14C-42 46 -34 74 -15 67C-10 82 10 82 15 67C34 74 42 46 19 44V30Q0 26 -19 30Z", WHITE, depth=2)
     return art + line("M-18 40q18 -3 36 0", INK, 2)
 
@@ -82,7 +85,7 @@ def write_title_logos():
     restaurant = "".join(at(x, y, line(strokes, tone, width)) for tone, width in ((INK, 29), (CREAM, 17))
                          for x, y, _, strokes in set_word("Restaurant"))
     english = (((640, 190), at(0, -52, lettering(set_word("Solvarra", 22), YELLOW), 1.06)),
-               ((580, 115), ribbon(236, 46) + at(0, -23, restaurant, 0.64)),
+               ((580, 130), ribbon(236, 46) + at(0, -23, restaurant, 0.64)),
                ((130, 140), at(0, -22, chef(), 1.1)))
     for number, (size, art) in enumerate(english, 1):
         sprite("Title", f"TitleLogoEnglish{number:02}", size, art, atlas="TitleLogoEnglish")
@@ -92,9 +95,11 @@ def write_title_logos():
     fork = cutlery(tube("M-13 44V22q0 -14 13 -14t13 14V44M0 44V8", props.STEEL, 5, 3.5))
     spoon = cutlery(oval(0, 26, 16, 22, props.STEEL, 3.5) + line("M-7 24q0 10 5 14", WHITE, 3))
     step = dot(0, 0, 17, CREAM, 1.5) + paw(PINK, 1.2)
-    sparkles = "".join(at(x, y, shape(star_path(r, 0.45, 4), YELLOW)) for x, y, r in ((-92, -4, 17), (92, 0, 15), (118, -18, 9), (-118, -20, 9)))
+    sparkles = "".join(at(x, y, shape(star_path(r, 0.45, 4), YELLOW))
+                       for x, y, r in ((-92, -4, 17), (92, 0, 15), (118, -18, 9), (-118, -20, 9)))
     korean += [((80, 80), at(0, 0, step, 2, 20)), ((75, 120), at(0, 0, fork, turn=12)),
-               ((80, 80), at(0, 0, step, 2, -20)), ((75, 120), at(0, 0, spoon, turn=-12)), ((270, 70), sparkles), english[2]]
+               ((80, 80), at(0, 0, step, 2, -20)), ((75, 120), at(0, 0, spoon, turn=-12)), ((270, 70), sparkles),
+               english[2]]
     for number, (size, art) in enumerate(korean, 1):
         sprite("Title", f"TitleLogoKorean{number:02}", size, art, atlas="TitleLogoKorean")
 
@@ -103,9 +108,11 @@ def studio_mark(frame):
     """A sun with a paw print rises and spreads its rays while the name appears letter by letter."""
     size = (0.25, 0.7, 1.12, 0.96, 1)[min(frame, 4)]
     reach = min(1, max(0, frame - 2) / 4)
-    rays = "".join(at(0, 0, tube(f"M0 {50 + 32 * reach:g}v{(16 if i % 2 else 8) * reach:g}", ORANGE, 9, 4), turn=30 * i + 15 * reach + 15)
+    rays = "".join(at(0, 0, tube(f"M0 {50 + 32 * reach:g}v{(16 if i % 2 else 8) * reach:g}", ORANGE, 9, 4),
+                      turn=30 * i + 15 * reach + 15)
                    for i in range(12))
-    sun = rays + dot(0, 0, 64, dark(YELLOW, 0.1), 4.5) + dot(-3, 4, 55, YELLOW) + line("M-44 18q8 22 28 28", WHITE, 5, 0.7)
+    sun = (rays + dot(0, 0, 64, dark(YELLOW, 0.1), 4.5) + dot(-3, 4, 55, YELLOW)
+           + line("M-44 18q8 22 28 28", WHITE, 5, 0.7))
     sun += at(0, 0, paw(INK), 3) if frame > 1 else ""
     return at(0, 50, sun, size) + at(0, -140, lettering(set_word("Solvarra")[:max(0, frame - 3)], TEAL), 0.62)
 

@@ -5,10 +5,10 @@ from collections import namedtuple
 from scenery import outdoors as out
 from scenery import props
 from scenery.outdoors import BLOSSOM, DEEP_GREEN, planted
-from scenery.pen import (LEFT, RIGHT, at, backdrop, block, box, dark, dot, form, inside, light, line, oval, paw, puff,
-                         shadow, shape, sprite, star_path, tube)
+from scenery.pen import (LEFT, RIGHT, at, backdrop, block, box, dark, dot, inside, light, line, oval, paw, shadow,
+                         shape, sprite, star_path, tube)
 from scenery.props import OAK, PLASTER
-from sketch import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SAND, SLATE, TEAL, VIOLET, WHITE, WOOD, YELLOW
+from sketch import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SAND, TEAL, VIOLET, WHITE, WOOD, YELLOW
 
 ATLAS = "Market"
 NIGHT = "#5D5480"
@@ -22,7 +22,8 @@ def row_of(*things):
 
 def stalls():
     carrot = at(0, 0, tube("M0 6l-3 6M0 6l3 6", GREEN, 2, 1.3) + shape("M-5 6Q0 9 5 6L0 -12Z", ORANGE, 2), turn=-30)
-    cupcake = shape("M-6 -10l-2 9h16l-2 -9Z", SAND, 2) + shape("M-9 -1q0 10 9 10t9 -10Z", PINK, 2) + dot(0, 10, 2.5, RED)
+    cupcake = (shape("M-6 -10l-2 9h16l-2 -9Z", SAND, 2) + shape("M-9 -1q0 10 9 10t9 -10Z", PINK, 2)
+               + dot(0, 10, 2.5, RED))
     moon = shape("M3 11A11.5 11.5 0 1 1 10 -5A9 9 0 0 0 3 11Z", YELLOW, 2)
     small_cake = at(0, 10, cupcake)
     orb = box(-7, 0, 7, 5, YELLOW, 2, 2) + dot(0, 13, 9, light(VIOLET), 2) + dot(-3, 16, 2, WHITE)
@@ -31,7 +32,8 @@ def stalls():
         Stall(-205, -245, 158, GREEN, CREAM, carrot, greens),
         Stall(-205, 115, 158, BLUE, CREAM, at(-2, -8, props.cup(RED), 1.1),
               row_of(*(at(0, 0, props.bottle(color), 0.85) for color in (ORANGE, GREEN, VIOLET, RED)))),
-        Stall(205, 115, 158, "#F29AA6", CREAM, cupcake, row_of(small_cake, props.jar(RED, 20), small_cake, props.jar(YELLOW, 20))),
+        Stall(205, 115, 158, "#F29AA6", CREAM, cupcake,
+              row_of(small_cake, props.jar(RED, 20), small_cake, props.jar(YELLOW, 20))),
         Stall(0, 455, 278, RED, "#FFDC85", shape(star_path(12), YELLOW, 2),
               row_of(props.jar(YELLOW), orb, props.jar(TEAL), at(0, 0, props.bottle(RED), 0.85))),
         Stall(205, -245, 158, NIGHT, VIOLET, moon, row_of(at(-6, 0, props.books()), orb, props.jar(TEAL, 20))),
@@ -82,12 +84,14 @@ def stall_deck(stall):
     half = stall.half - 6
     art = box(-half, -124, half + 5, 0, INK, 8, 0, 0.12) + block(-half, -116, half, -96, WOOD)
     art += props.planks(-half, -104, half, 2, "#DDB47E") + box(-half, -104, half, 2, "none", 3)
-    return art + at(-half + 62, -62, props.crate()) + at(half - 56, -58, props.barrel(), 0.85) + at(half - 88, -70, props.sack(), 0.8)
+    return (art + at(-half + 62, -62, props.crate()) + at(half - 56, -58, props.barrel(), 0.85)
+            + at(half - 88, -70, props.sack(), 0.8))
 
 
 def house(wall, roof):
     art = block(-72, 0, 72, 112, wall, 3, box(-72, 92, 72, 112, INK, edge=0, alpha=0.1))
-    art += at(-32, 37, props.door(0, roof), 0.78) + at(34, 58, props.window(34, 36)) + at(34, 20, props.flower_box(24), 0.9)
+    art += at(-32, 37, props.door(0, roof), 0.78) + at(34, 58, props.window(34, 36))
+    art += at(34, 20, props.flower_box(24), 0.9)
     outline = "M-80 106l18 78H62l18 -78Z"
     return art + inside(shape(outline, roof), props.shingles(-80, 106, 80, 184, roof)) + shape(outline, "none")
 
@@ -116,7 +120,8 @@ def ground():
         art += out.cobbles(left, bottom, right, top, "#E5BC96", (36, 20))
     art += out.kerb(-560, LEFT, -70) + out.kerb(-560, 70, RIGHT) + at(0, -462, mosaic())
     art += planted(*((x, 720, out.tree(DEEP_GREEN, None), 1.1) for x in range(-375, 400, 150)))
-    fronts = ((PLASTER, TEAL), ("#FAD9CF", RED), ("#E3F0D5", ORANGE), (PLASTER, VIOLET), ("#DDEBF7", RED), ("#FAD9CF", BLUE))
+    fronts = ((PLASTER, TEAL), ("#FAD9CF", RED), ("#E3F0D5", ORANGE), (PLASTER, VIOLET), ("#DDEBF7", RED),
+              ("#FAD9CF", BLUE))
     art += box(LEFT, 578, RIGHT, 600, INK, edge=0, alpha=0.1)
     art += "".join(at(-375 + 150 * i, 592, house(*colors)) for i, colors in enumerate(fronts))
     art += "".join(props.bunting(x, x + 210, 700) for x in range(-420, 420, 210))

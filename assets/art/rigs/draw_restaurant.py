@@ -104,7 +104,8 @@ def grounds(level):
 def facade(level):
     half, door_x = HALF_WIDTHS[level], DOOR_X[level]
     art = props.front_wall(half, (-door_x, door_x)) + props.awning(-door_x + 44, door_x - 44, 24, 55, RED)
-    art += "".join(at(x, -54, props.flower_box(29), 0.85) for x in ((-70, 0, 70), (-200, -120, -40, 40, 120, 200))[level])
+    art += "".join(at(x, -54, props.flower_box(29), 0.85)
+                   for x in ((-70, 0, 70), (-200, -120, -40, 40, 120, 200))[level])
     if level:
         art += "".join(at(side * 207, -1, dot(0, 0, 18, OAK, 2.5) + dot(0, 0, 13, GLASS, 2)
                           + line("M-13 0h26M0 -13v26", INK, 2)) + at(side * 338, -6, out.lantern(), 0.62)
@@ -122,7 +123,8 @@ def rug(color, patterned):
 
 
 def post():
-    return (shadow(0, 0, 9) + oval(0, 2, 7, 3.5, YELLOW, 2) + tube("M0 4v28", YELLOW, 3.5, 2) + dot(0, 35, 5.5, YELLOW, 2)
+    return (shadow(0, 0, 9) + oval(0, 2, 7, 3.5, YELLOW, 2) + tube("M0 4v28", YELLOW, 3.5, 2)
+            + dot(0, 35, 5.5, YELLOW, 2)
             + dot(-1.5, 36.5, 1.6, WHITE))
 
 

@@ -6,9 +6,9 @@ from scenery import outdoors as out
 from scenery import props
 from scenery.outdoors import BLOSSOM, DEEP_GREEN, planted
 from scenery.pen import (LEFT, RIGHT, TOP, at, backdrop, block, box, dark, dot, form, glow, gradient, inside, light,
-                         line, oval, paw, sequence, shadow, shape, sprite, star_path, tube)
+                         line, oval, paw, sequence, shadow, shape, sprite, tube)
 from scenery.props import OAK, PLASTER
-from sketch import BLUE, CREAM, GRASS, GREEN, INK, ORANGE, PINK, RED, TEAL, VIOLET, WHITE, WOOD, YELLOW
+from sketch import BLUE, CREAM, GRASS, INK, ORANGE, PINK, RED, TEAL, WHITE, WOOD, YELLOW
 
 HALF = 195
 DOOR_X = -5
@@ -50,15 +50,19 @@ def bedroom():
     paper = "".join(at(x + row % 2 * 20, 56 + 30 * row, paw("#F8DDB0"), 0.5)
                     for row in range(7) for x in range(-190, 200, 40))
     art += shape(gable, PLASTER) + inside(shape(gable, PLASTER), paper) + block(-HALF, 28, HALF, 44, OAK, 0)
-    art += at(-85, 106, props.window(64, 58, TEAL)) + block(-HALF, 156, HALF, 167, WOOD, 0) + props.bunting(-10, 180, 152, 9)
+    art += at(-85, 106, props.window(64, 58, TEAL)) + block(-HALF, 156, HALF, 167, WOOD, 0)
+    art += props.bunting(-10, 180, 152, 9)
     art += dot(0, 208, 25, OAK) + dot(0, 208, 18, props.GLASS, 2) + line("M-18 208h36M0 190v36", INK, 2.5)
     art += at(-70, 167, props.books()) + at(62, 167, props.jar(RED, 20)) + at(84, 167, props.jar(YELLOW, 14))
-    art += at(22, 92, block(-22, -18, 22, 18, OAK) + box(-17, -13, 17, 13, CREAM, 1, 1.5) + at(0, 0, props.fish(BLUE), 0.55))
-    drawers = "".join(box(78, y, 162, y + 19, light(PINK, 0.3), 4, 2) + dot(120, y + 10, 3, YELLOW, 1.5) for y in (7, 31))
+    art += at(22, 92, block(-22, -18, 22, 18, OAK) + box(-17, -13, 17, 13, CREAM, 1, 1.5)
+              + at(0, 0, props.fish(BLUE), 0.55))
+    drawers = "".join(box(78, y, 162, y + 19, light(PINK, 0.3), 4, 2) + dot(120, y + 10, 3, YELLOW, 1.5)
+                      for y in (7, 31))
     art += shadow(120, 0, 56, 8) + block(70, 0, 170, 58, PINK) + drawers + block(66, 55, 174, 65, CREAM)
     art += glow(146, 100, 40) + tube("M146 68v20", WOOD, 4) + form("M128 86l7 26h22l7 -26Z", YELLOW, depth=3)
     art += at(96, 65, props.books()) + at(-162, 6, props.leafy_plant(), 1.1)
-    art += "".join(oval(105, -75, 72 - 12 * i, 42 - 8 * i, color, 0) for i, color in enumerate((TEAL, CREAM, YELLOW, CREAM)))
+    art += "".join(oval(105, -75, 72 - 12 * i, 42 - 8 * i, color, 0)
+                   for i, color in enumerate((TEAL, CREAM, YELLOW, CREAM)))
     art += line("M84 -84q-14 -16 -30 -6", RED, 2.5) + dot(96, -74, 14, RED, 2.5)
     art += line("M85 -68q12 2 21 -12M88 -83q4 14 16 18", light(RED), 2)
     art += form("M133 -128l4 15h30l4 -15Z", BLUE, depth=2) + oval(152, -113, 15, 5, WHITE, 2) + at(-80, -78, bed())
@@ -68,7 +72,8 @@ def bedroom():
 def roof():
     chimney = block(98, 200, 140, 290, "#D9A074", 3, props.tiles(98, 200, 140, 290, "#D9A074", "#BC8158", (20, 12)))
     outline = "M-232 128L0 272L232 128L226 178L0 322L-226 178Z"
-    return (chimney + block(93, 284, 145, 298, out.STONE) + inside(shape(outline, RED), props.shingles(-240, 120, 240, 324, RED))
+    return (chimney + block(93, 284, 145, 298, out.STONE)
+            + inside(shape(outline, RED), props.shingles(-240, 120, 240, 324, RED))
             + shape(outline, "none") + tube("M-230 130L0 272L230 130", CREAM, 9, 3))
 
 
@@ -86,7 +91,8 @@ def ground():
         (410, 150, out.tree(DEEP_GREEN, None)), (-245, 40, out.bush(WHITE)), (250, 10, out.mushroom()),
         (-285, -110, washing_line()), (250, -90, out.sunflower()), (290, -104, out.sunflower(), 1.1),
         (330, -86, out.sunflower(), 0.9), (245, -225, out.bush(BLOSSOM)), (320, -200, props.barrel()),
-        (-245, -205, out.bush(YELLOW), 0.9), (330, -330, out.tulips()), (95, -340, out.tulips()), (-85, -340, out.mushroom()))
+        (-245, -205, out.bush(YELLOW), 0.9), (330, -330, out.tulips()), (95, -340, out.tulips()),
+        (-85, -340, out.mushroom()))
     art += at(-305, -305, out.pond(), 0.85) + bedroom() + roof()
     return art + block(DOOR_X - 46, WALL_Y - 60, DOOR_X + 46, WALL_Y - 44, out.STONE, 5)
 
@@ -107,7 +113,8 @@ def mailbox(flag=0, hatch=0, letter=False, tilt=0):
     head += at(-15, 23, envelope, 0.7, 8) if letter and not hatch and flag > 0.5 else ""
     head += at(14, 18, tube("M0 0v34", RED, 2.5, 2) + box(0, 22, 16, 35, RED, 2, 2) + dot(0, 0, 3.5, YELLOW, 2),
                turn=-90 * (1 - flag))
-    return shadow(0, -62, 28) + block(-6, -62, 8, 2, WOOD, 3) + at(-12, -66, out.tulip(PINK), 0.8) + at(0, -2, head, turn=tilt)
+    return (shadow(0, -62, 28) + block(-6, -62, 8, 2, WOOD, 3) + at(-12, -66, out.tulip(PINK), 0.8)
+            + at(0, -2, head, turn=tilt))
 
 
 def write_mailbox():
@@ -137,7 +144,8 @@ def chest(opening):
         art += "".join(dot(x, -6 + 5 * math.cos(x / 16), 8, YELLOW, 2) for x in (-28, 28, -14, 14, 0))
     art += block(-42, -46, 42, -10, "#BC8149", 5, line("M-42 -28h84", WOOD, 2) + bands(-48, -8))
     if opening <= 0.5:
-        lid = form("M-44 -12v12q0 22 22 22h44q22 0 22 -22v-12Z", OAK, bands(-14, 24) + line("M-16 15h32", light(OAK), 3), 3)
+        lid = form("M-44 -12v12q0 22 22 22h44q22 0 22 -22v-12Z", OAK, bands(-14, 24)
+                   + line("M-16 15h32", light(OAK), 3), 3)
         art += at(0, 34 * opening, lid)
     return art + box(-8, -24, 8, -6, YELLOW, 4, 2.5) + dot(0, -14, 2.5, INK)
 

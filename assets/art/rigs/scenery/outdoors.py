@@ -54,7 +54,8 @@ def kerb(y, left=LEFT, right=RIGHT):
 
 def street():
     """The road along which passers-by walk, on the title and before the restaurant."""
-    return cobbles(LEFT, -585, RIGHT, -415) + box(LEFT, -430, RIGHT, -415, INK, edge=0, alpha=0.1) + kerb(-415) + kerb(-585)
+    return (cobbles(LEFT, -585, RIGHT, -415) + box(LEFT, -430, RIGHT, -415, INK, edge=0, alpha=0.1) + kerb(-415)
+            + kerb(-585))
 
 
 def garden_path(x, top, bottom=-412):
@@ -79,7 +80,8 @@ def tree(color=GREEN, fruit=RED):
 
 
 def cherry_tree():
-    return tree(BLOSSOM, None) + "".join(at(x, y, flower(WHITE), 0.7) for x, y in ((-28, 96), (6, 118), (34, 84), (4, 68)))
+    return tree(BLOSSOM, None) + "".join(at(x, y, flower(WHITE), 0.7)
+                                         for x, y in ((-28, 96), (6, 118), (34, 84), (4, 68)))
 
 
 def bush(bloom=None, color=GREEN):
@@ -126,7 +128,8 @@ def pond():
     koi = shape("M-12 0Q0 9 12 0Q0 -9 -12 0l-7 6v-12Z", ORANGE, 0) + dot(3, 1, 3, WHITE)
     water = at(0, -8, shape(rim, WATER, 0)) + line("M-44 8h18M-34 0h20M28 -28h16", WHITE, 3, 0.7)
     art = at(0, 0, shape(rim, PAVING, 0), 1.13) + shape(rim, "#68B6D4", 0) + inside(shape(rim, WATER), water)
-    art += shape(rim, "none") + at(-16, -22, koi, turn=20) + oval(30, 8, 17, 10, GREEN, 2) + at(30, 12, flower(BLOSSOM, 1.5))
+    art += shape(rim, "none") + at(-16, -22, koi, turn=20) + oval(30, 8, 17, 10, GREEN, 2)
+    art += at(30, 12, flower(BLOSSOM, 1.5))
     for x, height in ((-48, 34), (-40, 44), (-31, 30)):
         art += line(f"M{x} 32v{height}", "#4E9A4E") + box(x - 3, 24 + height, x + 3, 40 + height, WOOD, 3, 2)
     return art + at(56, -42, rock()) + at(32, -52, rock(), 0.7) + at(-60, -36, rock(), 0.8)
@@ -137,7 +140,8 @@ def vegetable_bed(width):
     half = width // 2
     carrot = oval(0, 0, 7, 5, ORANGE, 2) + tube("M0 4v13M0 4l-7 10M0 4l7 10", GREEN, 3, 1.5)
     cabbage = puff(((-6, 4, 7), (6, 4, 7), (0, 8, 8)), "#B7E08A", 2) + line("M-4 4q4 9 8 0", GREEN, 2)
-    pumpkin = oval(0, 5, 13, 10, ORANGE, 2) + oval(0, 5, 5, 10, light(ORANGE, 0.2), 1.5) + tube("M0 15l2 4", GREEN, 2, 1.5)
+    pumpkin = (oval(0, 5, 13, 10, ORANGE, 2) + oval(0, 5, 5, 10, light(ORANGE, 0.2), 1.5)
+               + tube("M0 15l2 4", GREEN, 2, 1.5))
     art = block(-half, -10, half, 122, "#C8935A", 7) + box(-half + 7, 3, half - 7, 115, "#8A5C3B", 4, 2)
     for y, crop in ((92, carrot), (54, cabbage), (17, pumpkin)):
         art += line(f"M{-half + 16} {y - 2}H{half - 16}", "#744A30", 11)

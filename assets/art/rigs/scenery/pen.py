@@ -41,7 +41,8 @@ def shape(path, fill, edge=3, alpha=1):
 
 def line(path, color=INK, width=3, alpha=1, dash=None):
     dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{width:g}" stroke-opacity="{alpha:g}"{dashes}/>'
+    stroke = f'stroke="{color}" stroke-width="{width:g}" stroke-opacity="{alpha:g}"'
+    return f'<path d="{path}" fill="none" {stroke}{dashes}/>'
 
 
 def tube(path, color, width, edge=2.5):

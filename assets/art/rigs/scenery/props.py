@@ -121,7 +121,8 @@ def cup(color):
 
 def books():
     spines = ((-14, 22, RED), (-6, 26, TEAL), (2, 20, YELLOW), (10, 24, VIOLET))
-    return "".join(box(x - 4, 0, x + 4, h, color, 1, 2) + line(f"M{x - 1} {h - 6}h2", WHITE, 2) for x, h, color in spines)
+    return "".join(box(x - 4, 0, x + 4, h, color, 1, 2) + line(f"M{x - 1} {h - 6}h2", WHITE, 2)
+                   for x, h, color in spines)
 
 
 def shelf(half):
@@ -133,12 +134,14 @@ def shelf(half):
 def crate(produce=None):
     spots = ((-7, 38), (8, 38), (-15, 31), (0, 31), (15, 31)) if produce else ()
     heap = "".join(dot(x, y, 8, produce, 2) + dot(x - 2, y + 3, 2, light(produce, 0.6)) for x, y in spots)
-    slats = line("M-25 10h50M-25 20h50", dark(OAK, 0.3), 2) + "".join(box(x, 0, x + 7, 30, SAND, 0, 1.8) for x in (-25, 18))
+    slats = (line("M-25 10h50M-25 20h50", dark(OAK, 0.3), 2)
+             + "".join(box(x, 0, x + 7, 30, SAND, 0, 1.8) for x in (-25, 18)))
     return shadow(0, 0, 31, 7) + heap + block(-25, 0, 25, 30, OAK, 3, slats)
 
 
 def barrel():
-    staves = line("M-7 -2q-4 24 0 46M7 -2q4 24 0 46", dark(WOOD), 2) + line("M-24 12q24 -8 48 0M-24 33q24 -8 48 0", STEEL, 4)
+    staves = (line("M-7 -2q-4 24 0 46M7 -2q4 24 0 46", dark(WOOD), 2)
+              + line("M-24 12q24 -8 48 0M-24 33q24 -8 48 0", STEEL, 4))
     return (shadow(0, 0, 26) + form("M-17 2Q-26 23 -17 44H17Q26 23 17 2Q0 -5 -17 2Z", "#BC8149", staves)
             + oval(0, 44, 17, 6, OAK, 2.5))
 
@@ -150,7 +153,8 @@ def sack():
 
 def fish(color):
     """Centred, about 50 long, facing left."""
-    return (shape("M12 0l14 11q-4 -11 0 -22Z", dark(color, 0.1), 2.2) + shape("M-24 0Q-6 24 17 0Q-6 -24 -24 0Z", color, 2.2)
+    return (shape("M12 0l14 11q-4 -11 0 -22Z", dark(color, 0.1), 2.2)
+            + shape("M-24 0Q-6 24 17 0Q-6 -24 -24 0Z", color, 2.2)
             + dot(-14, 2, 2, INK) + line("M-7 7q4 -7 0 -14M1 4q3 -4 0 -8", dark(color, 0.35), 1.8))
 
 
