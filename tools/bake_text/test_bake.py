@@ -1,0 +1,61 @@
+"""The text baker merges sound files and names what is wrong with the others."""
+
+import contextlib
+import io
+import tempfile
+import unittest
+from pathlib import Path
+from xml.etree import ElementTree
+
+import bake
+
+ENGLISH = "# A comment\nHello = Hi, (({0}))!\\n<3 & = \nBye = Bye\n"
+
+
+class BakeTest(unittest.TestCase):
+    def bake(self, german, *options):
+        """Returns the complaints, and the table if one was written."""
+        with tempfile.TemporaryDirectory() as name, contextlib.redirect_stderr(io.StringIO()) as errors:
+            folder = Path(name)
+            table = folder / "Localization.xml"
+            (folder / "English.txt").write_text(ENGLISH, encoding="utf-8")
+            (folder / "German.txt").write_text(german, encoding="utf-8")
+            status = bake.main([name, "--output", str(table), *options])
+            self.assertEqual(status == 0, table.exists())
+            return errors.getvalue(), ElementTree.parse(table).getroot() if table.exists() else None
+
+    def test_merges_the_languages(self):
+        _, root = self.bake("Bye = Tschüss\nHello = ((({0}))) {0}")
+        self.assertEqual(
+            [[(cell.tag, cell.text) for cell in row] for row in root.findall("Localization")],
+            [
+                [("Key", "Hello"), ("English", "Hi, (({0}))!\n<3 & ="), ("German", "((({0}))) {0}")],
+                [("Key", "Bye"), ("English", "Bye"), ("German", "Tschüss")],
+            ],
+        )
+
+    def test_refuses_faults_by_file_and_key(self):
+        cases = {
+            "": "German.txt: Bye: the text is missing",
+            "Bye = a\nMore = b": "German.txt:3: More: English.txt has no such key",
+            "Bye = a\nBye = b": "German.txt:3: Bye: a duplicate of line 2",
+            "Bye = \\n": "Bye: the text is empty",
+            "Bye = {1}": "Bye: the placeholders are {1}",
+            "Bye = ((a": "Bye: the highlight marks",
+            "Bye = (((a))": "Bye: the highlight marks",
+            "Bye = ))a((": "Bye: the highlight marks",
+            "Bye a": "German.txt:2: expected",
+        }
+        for lines, complaint in cases.items():
+            with self.subTest(lines):
+                errors, root = self.bake("Hello = {0}\n" + lines)
+                self.assertIn(complaint, errors)
+                self.assertIsNone(root)
+
+    def test_can_require_every_language(self):
+        errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")
+        self.assertIn("Hindi.txt: cannot be read", errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
