@@ -268,14 +268,14 @@ def icon(name, size, body):
 def write_coins():
     for name, body in (("Gold", coin()), ("GoldNormal", coin()), ("GoldCheap", price_coin(GREEN, 180)),
                        ("GoldExpensive", price_coin(RED, 0))):
-        icon(name, (50, 50), put(body, scale=0.655))
+        icon(name, (50, 50), put(body, scale=0.64))
     icon("GoldMedium", (40, 40), put(coin(), scale=0.51))
     icon("GoldLarge", (120, 120), put(coin(), scale=1.6))
     for frame, (width, lean) in enumerate(((1, 0), (0.85, 1), (0.55, 2), (0.2, 3), (0.55, -2), (0.85, -1)), 1):
-        rim = scatter(shape(oval(0, 0, 23 * width, 23), shade(GOLD), 2.5), [(lean, 0), (0, 0)])
-        rim += flat(oval(0, 0, 23 * width + abs(lean) - 1.2, 21.8), shade(GOLD))
-        face = f'<g transform="translate({-lean} 0) scale({width} 1)">{put(coin(), scale=0.655)}</g>'
-        icon(f"Gold_{frame:02}", (50, 50), rim + face + line(oval(-lean, 0, 23 * width, 23), INK, 2.5))
+        rim = scatter(shape(oval(0, 0, 22.4 * width, 22.4), shade(GOLD), 2.5), [(lean, 0), (0, 0)])
+        rim += flat(oval(0, 0, 22.4 * width + abs(lean) - 1.2, 21.2), shade(GOLD))
+        face = f'<g transform="translate({-lean} 0) scale({width} 1)">{put(coin(), scale=0.64)}</g>'
+        icon(f"Gold_{frame:02}", (50, 50), rim + face + line(oval(-lean, 0, 22.4 * width, 22.4), INK, 2.5))
 
 
 def write_bubble_icons():
@@ -310,6 +310,8 @@ def main():
     for name, color, count in (("Normal", "#D9CFC2", 1), ("Rare", BLUE, 2), ("SuperRare", YELLOW, 3)):
         stars = scatter(big_star(color), [(27 * (i - (count - 1) / 2), 0) for i in range(count)], 0.42)
         icon("Grade" + name, (90, 36), stars)
+        tile = solid(box(0, 0, 94, 94, 20), color, flat(box(0, -1, 80, 79, 14), pale(color, 0.72)), 2)
+        write_sprite(GROUP, "GradeBox" + name, (100, 100), tile, slice="30 30 30 30")
     write_sprite(GROUP, "AppIcon", (128, 128), app_icon())
 
 
