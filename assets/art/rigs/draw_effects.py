@@ -68,7 +68,7 @@ def star_burst(t):
 
 def shine(t):
     """A band of light that crosses a round picture."""
-    x = -44 + 88 * t
+    x = -42 + 74 * t
     return faded(put(flat(box(x, 0, 13, 84 * swell(t) ** 0.5, 6) + box(x + 13, 0, 5, 60 * swell(t) ** 0.5, 2), WHITE),
                      turn=30), 0.7)
 

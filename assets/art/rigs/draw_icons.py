@@ -1,8 +1,8 @@
 """The group "Icon": menu and settings icons, marks, coins and what stands in thought bubbles."""
 
 from objects import symbols
-from objects.pen import (BROWN, GLASS, GOLD, STEEL, around, ball, box, cloud, dots, flat, gleam, line, mirrored,
-                         oval, pale, polar, put, rounded, scatter, shade, shape, solid, star, tube)
+from objects.pen import (BROWN, GLASS, GOLD, STEEL, around, ball, box, cloud, dots, flat, gleam, line, mirrored, oval,
+                         pale, polar, put, rounded, scatter, shade, shape, solid, star, tube)
 from objects.symbols import arrow, badge, big_star, coin, glint, heart, sign
 from sketch import (BLUE, CREAM, GRASS, GREEN, INK, ORANGE, PINK, RED, SAND, SLATE, TEAL, VIOLET, WHITE, WOOD, YELLOW,
                     write_sprite)

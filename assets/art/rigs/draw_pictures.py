@@ -1,10 +1,10 @@
 """The pictures of the group "Popup": upgrades, quests, restaurant grades and the shop's gold."""
 
 from objects import groceries, pizzas, plates, symbols
-from objects.pen import (BROWN, GLASS, GOLD, STEEL, ball, box, cloud, dots, flat, gleam, line, mirrored, oval, pale, put,
-                         rounded, scatter, shade, shape, solid, star, tube)
+from objects.pen import (GLASS, GOLD, ball, box, cloud, dots, flat, gleam, line, mirrored, oval, pale, put, rounded,
+                         scatter, shade, shape, solid, tube)
 from objects.symbols import big_star, cat_head, coin, coin_stack, glint, stall
-from sketch import (BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SLATE, TEAL, VIOLET, WHITE, WOOD, YELLOW, write_sprite)
+from sketch import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SLATE, TEAL, VIOLET, WHITE, WOOD, YELLOW, write_sprite
 
 GROUP = "Popup"
 SIZE = (130, 130)
@@ -38,7 +38,8 @@ def spray_bottle():
     bottle = solid("M-14-12H-2C0 0 10 4 10 16V30q0 4-4 4H-22q-4 0-4-4V16C-26 4-16 0-14-12Z", TEAL,
                    shape(box(-8, 19, 22, 15), CREAM, 2) + gleam("M-19 7l4-7", 2.5))
     head = tube("M3-22q0 7 5 11", WHITE, 2.5, 2.2) + solid("M-20-20Q-20-33-8-33H12V-23H0L-2-12H-15Z", ORANGE, depth=2)
-    return bottle + head + line("M19-31l9-3M20-26h12M19-21l9 4", BLUE, 2.6) + glint(26, 6, 10) + glint(23, 26, 7, YELLOW)
+    return (bottle + head + line("M19-31l9-3M20-26h12M19-21l9 4", BLUE, 2.6) + glint(26, 6, 10)
+            + glint(23, 26, 7, YELLOW))
 
 
 def cooking(lift):
@@ -48,8 +49,10 @@ def cooking(lift):
 
 def till():
     keys = dots([(x, y) for x in (-16, -6, 4) for y in (2, 10)], 2.8, CREAM)
-    return (tube("M-6-8V-20", SLATE, 5, 2.4) + solid(box(-6, -24, 34, 18), SLATE, flat(box(-6, -24, 24, 9, 2), "#BDF0B0"), 2)
-            + solid("M-27-7H17L23 18H-33Z", TEAL, keys) + solid(box(-4, 25, 62, 15), "#D9A066", dots([(-4, 25)], 2.5, INK), 2)
+    return (tube("M-6-8V-20", SLATE, 5, 2.4) + solid(box(-6, -24, 34, 18), SLATE,
+                                                     flat(box(-6, -24, 24, 9, 2), "#BDF0B0"), 2)
+            + solid("M-27-7H17L23 18H-33Z", TEAL, keys)
+            + solid(box(-4, 25, 62, 15), "#D9A066", dots([(-4, 25)], 2.5, INK), 2)
             + put(coin(), 23, 9, 0.4))
 
 
@@ -105,7 +108,8 @@ def upgrades():
 
 def medal(metal, ribbon, emblem):
     tails = mirrored(solid("M-20 6L-29 32L-18 29L-11 37L-1 12Z", ribbon, depth=2))
-    return (tails + put(solid(cloud(0, 0, 28, 28, 14, 0.7), metal) + solid(oval(0, 0, 21), pale(metal, 0.35), "", -2, 2.2)
+    return (tails + put(solid(cloud(0, 0, 28, 28, 14, 0.7), metal)
+                        + solid(oval(0, 0, 21), pale(metal, 0.35), "", -2, 2.2)
                         + emblem + gleam("M-23-10q3-8 10-12", 2.4), y=-6))
 
 
@@ -159,7 +163,8 @@ def main():
     for size, body in enumerate(gold_heaps()):
         picture(f"ShopPopupGold{size:02}", body)
     shopping = put(groceries.cheese(), 0, -16, 0.42, -20) + row((groceries.onion, groceries.tomato), -8, 0.36, 32)
-    picture("QuestPopup_PurchaseFoodItem", tube("M-28 2C-30-46 30-46 28 2", "#C98E50", 4, 2.4) + shopping + symbols.basket())
+    picture("QuestPopup_PurchaseFoodItem", tube("M-28 2C-30-46 30-46 28 2", "#C98E50", 4, 2.4) + shopping
+            + symbols.basket())
     picture("QuestPopup_IconQuest", medal(GREEN, RED, put(symbols.tick(WHITE), scale=0.5)))
     picture("QuestPopup_IconRestaurantGrade", medal(GOLD, BLUE, put(symbols.crown(), 0, -1, 0.42)))
     write_sprite(GROUP, "ReportPopup_Food", (72, 72), put(symbols.cloche(), 0, 2, 0.9))

@@ -3,9 +3,8 @@
 from objects.pen import (STEEL, ball, cloud, dots, flat, gleam, line, mirrored, oval, put, rounded, scatter, shade,
                          shape, solid, tube)
 from objects.symbols import flame
-from objects.tableware import (CHEESE, CRUST, FINE, IRON, LETTUCE, POTATO, SAUCE, basil, bowl, broccoli, carrot,
-                               chunk, drumstick, egg_half, herbs, onion_ring, plate, pot, sunny_egg, tomato_slice,
-                               vapour)
+from objects.tableware import (CHEESE, CRUST, FINE, IRON, LETTUCE, POTATO, SAUCE, basil, bowl, broccoli, carrot, chunk,
+                               drumstick, egg_half, herbs, onion_ring, plate, pot, sunny_egg, tomato_slice, vapour)
 from sketch import BLUE, CREAM, GRASS, RED, TEAL, WHITE, WOOD
 
 
@@ -58,7 +57,8 @@ def potato_soup():
 
 
 def tomato_salad():
-    greens = scatter(solid(cloud(0, 0, 15, 14, 7), LETTUCE, line("M0 10V-7M0 2l-6-5M0 2l6-5", "#C9EDA0", 1.8), 2.5, 2.4),
+    greens = scatter(solid(cloud(0, 0, 15, 14, 7), LETTUCE, line("M0 10V-7M0 2l-6-5M0 2l6-5", "#C9EDA0", 1.8), 2.5,
+                           2.4),
                      [(-27, -8, -45), (27, -8, 45), (-11, -21, -15), (12, -22, 15)])
     front = solid("M-44 4Q0 20 44 4C42 28 24 42 0 42S-42 28-44 4Z", "#C98E50",
                   line("M-34 22Q0 36 34 22M-14 35q10 2 20 0", WOOD, 1.8) + gleam("M-35 14l14 3", 2.6, 0.5))
@@ -76,10 +76,12 @@ def tomato_chicken_curry():
 
 
 def egg_in_hell():
-    skillet = (tube("M26-6L41-30", IRON, 7) + shape(oval(-3, 18, 42, 26), shade(IRON)) + shape(oval(-3, 10, 43, 27), IRON)
+    skillet = (tube("M26-6L41-30", IRON, 7) + shape(oval(-3, 18, 42, 26), shade(IRON))
+               + shape(oval(-3, 10, 43, 27), IRON)
                + solid(oval(-3, 10, 37, 22), "#DD3F2B", depth=-2.5, width=FINE))
     return (scatter(flame(), [(-28, -19, -15), (12, -23, 10)], 1) + put(flame(), -9, -26, 1.25) + skillet
-            + scatter(sunny_egg(), [(-18, 6), (12, 15, 15)], 0.92) + herbs([(8, -4), (22, 1), (-14, 23), (-25, 20)], GRASS))
+            + scatter(sunny_egg(), [(-18, 6), (12, 15, 15)], 0.92)
+            + herbs([(8, -4), (22, 1), (-14, 23), (-25, 20)], GRASS))
 
 
 def beef_stew():

@@ -1,7 +1,7 @@
 """What the market sells: materials, drinks and desserts."""
 
 from objects.pen import (GLASS, STEEL, around, ball, box, cloud, dots, flat, gleam, line, mirrored, oval, pale, put,
-                         rounded, scatter, shade, shape, solid, star, tube)
+                         rounded, scatter, shape, solid, star, tube)
 from objects.symbols import paw
 from objects.tableware import CRUST, FINE, drumstick, leaf, plate, vapour
 from sketch import BLUE, CREAM, GREEN, INK, ORANGE, PINK, RED, SAND, TEAL, VIOLET, WHITE, WOOD, YELLOW
@@ -17,14 +17,16 @@ def onion():
 
 
 def potato():
-    eyes = line("M-16 2q3 2 5 0M10-10q3 2 5 0M6 12q3 2 5 0", "#8F5F31", 2.2) + dots([(-2, -4), (22, 2), (-20, 13)], 1.3, WOOD)
+    eyes = (line("M-16 2q3 2 5 0M10-10q3 2 5 0M6 12q3 2 5 0", "#8F5F31", 2.2)
+            + dots([(-2, -4), (22, 2), (-20, 13)], 1.3, WOOD))
     tuber = solid("M-36 4C-38-16-16-20-2-23S36-24 37-2 14 22-2 24-35 24-36 4Z", "#D9A866",
                   eyes + gleam("M-28-3q3-8 12-10", 4, 0.55), 5)
     return put(tuber, 12, -16, 0.8, 25) + put(tuber, -4, 14, 1.05, -12)
 
 
 def tomato():
-    fruit = solid("M0-24C22-36 42-18 41 6S20 39 0 39-40 30-41 6-22-36 0-24Z", "#F0503C", gleam("M-31 2q0-12 9-17", 5), 6)
+    fruit = solid("M0-24C22-36 42-18 41 6S20 39 0 39-40 30-41 6-22-36 0-24Z", "#F0503C", gleam("M-31 2q0-12 9-17", 5),
+                  6)
     return (fruit + put(solid(star(24, 8, softness=0.15), GREEN, depth=2), 0, -22, turn=0, squash=0.62)
             + tube("M0-24Q-1-34 6-38", GREEN, 4, 2.6))
 
@@ -44,7 +46,8 @@ def cheese():
 
 
 def flour():
-    wheat = line("M0 32V10", "#C98A2E", 2) + scatter(mirrored(put(flat(oval(0, 0, 2.4, 4.4), "#E3A233"), -4, 0, turn=-35)),
+    wheat = line("M0 32V10", "#C98A2E", 2) + scatter(mirrored(put(flat(oval(0, 0, 2.4, 4.4), "#E3A233"), -4, 0,
+                                                                  turn=-35)),
                                                      [(0, 13), (0, 19), (0, 25)]) + flat(oval(0, 7, 2.4, 4), "#E3A233")
     return (solid("M-28-16Q-20-30-10-34Q0-46 10-34Q20-30 28-16Z", WHITE)
             + solid("M-28-14C-38 6-38 28-35 36L-38 43Q0 47 38 43L35 36C38 28 38 6 28-14Z", "#E6C08A",
@@ -74,7 +77,8 @@ def cola():
 def beer():
     inside = (flat(box(-7, 42, 60, 12, 0), GLASS) + line("M-21 2V27M-7 2V27M7 2V27", "#FFDD75", 5)
               + dots([(-14, 14), (0, 22), (1, 6)], 1.6, WHITE))
-    foam = "M-34-16C-44-26-32-38-22-34C-18-46-2-44 2-37C14-44 30-30 20-17Q16-10 6-14V-6a5 5 0 0 1-10 0Q-6-16-14-12T-34-16Z"
+    foam = ("M-34-16C-44-26-32-38-22-34C-18-46-2-44 2-37C14-44 30-30 20-17"
+            "Q16-10 6-14V-6a5 5 0 0 1-10 0Q-6-16-14-12T-34-16Z")
     return (tube("M18-7H28Q37-7 37 2V16Q37 26 28 26H18", GLASS, 7) + solid(box(-7, 11, 54, 66, 8), "#FBB829", inside)
             + solid(foam, WHITE))
 
@@ -90,7 +94,8 @@ def coffee():
 def tea():
     kettle = "#8FCB9B"
     flower = put(around(flat(oval(0, -6, 3.6, 4.6), WHITE), 5) + dots([(0, 0)], 3, YELLOW), -4, 6)
-    teapot = (tube("M20-8C46-18 46 22 20 20", kettle, 5) + solid("M-26 22Q-40 16-40-2L-46-12Q-34-16-32-4Q-30 2-24 2Z", kettle)
+    teapot = (tube("M20-8C46-18 46 22 20 20", kettle, 5)
+              + solid("M-26 22Q-40 16-40-2L-46-12Q-34-16-32-4Q-30 2-24 2Z", kettle)
               + ball(-2, -29, 5, YELLOW) + solid(oval(-2, 7, 29, 27), kettle, flower + gleam("M-23 2q1-8 7-12"), 4.5)
               + solid("M-19-16Q-2-35 15-16Q-2-11-19-16Z", CREAM, depth=2))
     cup = (solid("M-16 0Q-16 19 0 19T16 0Z", CREAM, depth=2.5) + shape(oval(0, 0, 16, 6.5), "#D9863A", 2.6)
@@ -100,11 +105,13 @@ def tea():
 
 def hot_chocolate():
     mallow = solid(box(0, 0, 15, 13), WHITE, depth=2, width=2.2)
-    knit = line("M-34 18l7-7 7 7 7-7 7 7 7-7 7 7 7-7 7 7 7-7", WHITE, 3) + dots([(-20, 28), (-6, 31), (8, 30)], 2.2, WHITE)
+    knit = (line("M-34 18l7-7 7 7 7-7 7 7 7-7 7 7 7-7 7 7 7-7", WHITE, 3)
+            + dots([(-20, 28), (-6, 31), (8, 30)], 2.2, WHITE))
     return (tube("M22-4C48-10 48 30 22 27", BLUE, 7) + solid("M-35-14V28C-35 48 25 48 25 28V-14Z", BLUE, knit, 5)
             + shape(oval(-5, -14, 30, 13), pale(BLUE)) + shape(oval(-5, -13.5, 25, 9), COCOA, FINE)
             + tube("M8-16L21-41", "#E8B877", 6, 2.4) + line("M11-27l6 1M15-35l6 1", COCOA, 2.4)
-            + put(mallow, -18, -17, turn=-15) + put(solid(box(0, 0, 15, 13), "#FBC0CC", depth=2, width=2.2), -8, -27, turn=12)
+            + put(mallow, -18, -17, turn=-15)
+            + put(solid(box(0, 0, 15, 13), "#FBC0CC", depth=2, width=2.2), -8, -27, turn=12)
             + put(mallow, 0, -14, turn=10))
 
 
@@ -115,8 +122,10 @@ def cherry():
 def milk_shake():
     glass = solid("M-23-10C-23 14-12 24-5 32H5C12 24 23 14 23-10Z", "#F9A8C2",
                   line("M-10-4Q-9 14-3 26M10-4Q9 14 3 26", "#FDD3E0", 3))
-    cream = solid("M-22-12Q-27-22-15-24Q-14-34 0-33Q14-34 15-24Q27-22 22-12Z", WHITE, line("M-14-23q10 4 20 0", STEEL, 2), 2.5)
-    return (tube("M10-16L25-43", TEAL, 4.5, 2.4) + solid("M-5 28V36Q-18 38-18 45H18Q18 38 5 36V28Z", GLASS, depth=2) + glass
+    cream = solid("M-22-12Q-27-22-15-24Q-14-34 0-33Q14-34 15-24Q27-22 22-12Z", WHITE,
+                  line("M-14-23q10 4 20 0", STEEL, 2), 2.5)
+    return (tube("M10-16L25-43", TEAL, 4.5, 2.4) + solid("M-5 28V36Q-18 38-18 45H18Q18 38 5 36V28Z", GLASS, depth=2)
+            + glass
             + cream + solid(box(0, -10, 52, 7, 3.5), GLASS, depth=1.5) + put(cherry(), -3, -34, 0.95))
 
 
@@ -125,15 +134,19 @@ def stem():
 
 
 def wine():
-    inside = (flat(box(0, 2, 70, 40, 0), "#A52A4E") + flat(oval(0, -18, 26, 5), "#CB4A6C") + gleam("M-18-28Q-23-10-15 0", 3.5))
-    grapes = "".join(ball(x, y, 5.5, "#9A6BC9", width=FINE) for x, y in ((28, 40), (23, 32), (33, 32), (18, 24), (38, 24), (28, 24)))
-    glass = stem() + solid("M-19-42H19C32-14 26 12 0 12S-32-14-19-42Z", GLASS, inside) + shape(oval(0, -42, 19, 3.5), WHITE, 2.4)
+    inside = (flat(box(0, 2, 70, 40, 0), "#A52A4E") + flat(oval(0, -18, 26, 5), "#CB4A6C")
+              + gleam("M-18-28Q-23-10-15 0", 3.5))
+    grapes = "".join(ball(x, y, 5.5, "#9A6BC9", width=FINE)
+                     for x, y in ((28, 40), (23, 32), (33, 32), (18, 24), (38, 24), (28, 24)))
+    glass = (stem() + solid("M-19-42H19C32-14 26 12 0 12S-32-14-19-42Z", GLASS, inside)
+             + shape(oval(0, -42, 19, 3.5), WHITE, 2.4))
     return put(glass, -8, 1) + put(leaf(), 27, 20, 0.8, -20) + grapes
 
 
 def cocktail():
     inside = flat(box(0, 0, 80, 36, 0), "#46C2DD") + flat(box(0, 8, 80, 18, 0), "#9BE38A") + gleam("M-22-16l11 12")
-    citrus = shape(oval(0, 0, 13), ORANGE, 2.4) + flat(oval(0, 0, 10), "#FFE08A") + around(line("M0-9V9", ORANGE, 1.5), 3)
+    citrus = (shape(oval(0, 0, 13), ORANGE, 2.4) + flat(oval(0, 0, 10), "#FFE08A")
+              + around(line("M0-9V9", ORANGE, 1.5), 3))
     parasol = line("M0 0V30", INK, 2.2) + solid("M-18 2Q-10-11 0-12Q10-11 18 2Q0-2-18 2Z", BERRY,
                                                 line("M0-12L-6 2M0-12L6 2", WHITE, 2), 1.5, 2.4)
     return (stem() + put(citrus, 30, -25) + put(parasol, -20, -34, turn=-25)
@@ -141,22 +154,26 @@ def cocktail():
 
 
 def candy():
-    twist = mirrored(solid("M-18 0L-38-17Q-46-10-41-5Q-47 0-41 5Q-46 10-38 17Z", YELLOW, line("M-24-2l-11-6M-24 2l-11 6",
+    twist = mirrored(solid("M-18 0L-38-17Q-46-10-41-5Q-47 0-41 5Q-46 10-38 17Z", YELLOW,
+                           line("M-24-2l-11-6M-24 2l-11 6",
                                                                                          ORANGE, 2), 2.5))
     stripes = line("M-20-22Q-4-4-18 22M-2-24Q14 0 0 24M16-22Q28 0 18 22", WHITE, 6)
-    return put(twist + solid(oval(0, 0, 25, 22), "#F5679A", stripes + gleam("M-18-5q2-8 9-11"), 4), scale=1.08, turn=-28)
+    return put(twist + solid(oval(0, 0, 25, 22), "#F5679A", stripes + gleam("M-18-5q2-8 9-11"), 4), scale=1.08,
+               turn=-28)
 
 
 def snack():
     chip = solid("M-14 0C-12-12 10-13 14-3S-6 14-14 0Z", "#FFDD7C", line("M-7-2l9-4M-4 3l10-5", CRUST, 1.6), 2, 2.2)
     outline = "M-30-42H30V-33Q25-28 30-14Q35 4 30 20Q26 30 30 34V43H-30V34Q-26 30-30 20Q-35 4-30-14Q-25-28-30-33Z"
     label = (shape(box(0, -39, 70, 12, 0), YELLOW, FINE) + shape(box(0, 40, 70, 12, 0), YELLOW, FINE)
-              + flat(star(27, 21, 10), CREAM) + scatter(chip, [(-4, -5, -25), (4, 7, 10)]) + gleam("M-23-24l-2 9", 3, 0.6))
+              + flat(star(27, 21, 10), CREAM) + scatter(chip, [(-4, -5, -25), (4, 7, 10)])
+             + gleam("M-23-24l-2 9", 3, 0.6))
     return put(solid(outline, "#62B957", label, 4), -5, 0, 0.96, -9) + scatter(chip, [(30, 35, -15), (33, 23, 40)], 0.9)
 
 
 def pudding():
-    caramel = shape("M-34-30H34V-6Q26-8 22-3T12-4Q6 8 0-2Q-6-8-12-2T-34-8Z", "#9B5226", FINE) + gleam("M-15-15q5-3 11-3", 2.6, 0.5)
+    caramel = (shape("M-34-30H34V-6Q26-8 22-3T12-4Q6 8 0-2Q-6-8-12-2T-34-8Z", "#9B5226", FINE)
+               + gleam("M-15-15q5-3 11-3", 2.6, 0.5))
     return (plate(pale(BLUE)) + solid("M-22-16C-18-26 18-26 22-16L32 22C24 36-24 36-32 22Z", "#FFDC78",
                                       caramel + gleam("M-21 6l-3 13", 3.5), 5)
             + solid(cloud(0, -24, 10, 5, 6), WHITE, depth=1.5, width=2.4) + put(cherry(), 0, -32))
@@ -195,7 +212,7 @@ def ice_cream():
                      marks + gleam("M-15-3q1-8 8-11"))
 
     waffle = line("M-20 8L8 40M-8 6L14 28M6 6L18 18M20 8L-8 40M8 6L-14 28M-6 6L-18 18", "#BE7E38", 1.8)
-    return (solid(rounded([(-21, 6), (21, 6), (0, 51)], 0.1), "#EDB565", waffle)
+    return (solid(rounded([(-21, 6), (21, 6), (0, 48)], 0.1), "#EDB565", waffle)
             + put(scoop("#A6E3C4", dots([(-10, 8), (4, 7), (14, 5)], 1.8, COCOA)), y=-3)
             + put(scoop("#FBAFC4"), 0, -26, 0.88) + tube("M13-35l9-8", COCOA, 4, 2.2))
 

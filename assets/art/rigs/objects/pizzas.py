@@ -1,7 +1,6 @@
 """The six pizzas. Each is served in its own way, so that even their silhouettes differ."""
 
-from objects.pen import (around, box, cloud, dots, flat, gleam, line, oval, put, scatter, shade, shape, solid,
-                         tube)
+from objects.pen import around, box, cloud, dots, flat, gleam, line, oval, put, scatter, shade, shape, solid, tube
 from objects.tableware import (BEEF, CHEESE, CRUST, FINE, POTATO, SAUCE, basil, broccoli, chunk, herbs, leaf,
                                onion_ring, sunny_egg, tomato_slice)
 from sketch import CREAM, INK, RED, TEAL, WHITE
@@ -48,7 +47,8 @@ def egg_pizza():
 
 def cheese_pizza():
     melt = ("M-33-22Q0-36 33-22L25-3V11a4 4 0 0 1-8 0L13 21V33a4 4 0 0 1-8 1Q0 50-6 35L-15 16V22a4 4 0 0 1-8 0V-1Z")
-    blisters = dots([(-12, -10), (11, -6), (0, 17)], 5, "#F5B23A") + dots([(-4, 3), (2, -17), (21, -15)], 2.4, "#F5B23A")
+    blisters = (dots([(-12, -10), (11, -6), (0, 17)], 5, "#F5B23A")
+                + dots([(-4, 3), (2, -17), (21, -15)], 2.4, "#F5B23A"))
     marks = blisters + line("M-33-21Q0-34 33-21", SAUCE, 7) + gleam("M-22-11l7 15")
     crust = "M-33-29Q0-44 33-29"
     return put(solid(melt, CHEESE, marks) + tube(crust, CRUST, 11) + gleam("M-29-33q10-4 19-5"), -1, 1, turn=14)

@@ -19,7 +19,8 @@ def onion_rings():
 
 def vegetable_sandwich():
     bread = (shape("M-37 0V7Q-37 10-33 10H33Q37 10 37 7V0Z", "#EDC27E")
-             + solid(rounded([(-42, 1), (6, -33), (42, 1)], 0.1), CRUMB, dots([(-8, -9), (6, -18), (14, -7)], 1.4, CRUST),
+             + solid(rounded([(-42, 1), (6, -33), (42, 1)], 0.1), CRUMB,
+                     dots([(-8, -9), (6, -18), (14, -7)], 1.4, CRUST),
                      1.5))
     tomatoes = scatter(solid(box(0, 0, 33, 10, 5), SAUCE, depth=2, width=2.4), [(-17, 13), (17, 13)])
     cucumbers = scatter(shape(oval(0, 0, 11, 5), "#D5F0A6", 2.4, "#3F7D38"), [(-22, 20), (0, 21), (22, 20)])
@@ -31,7 +32,8 @@ def vegetable_sandwich():
 def hamburger():
     seeds = scatter(flat(oval(0, 0, 2.6, 1.4), CREAM), [(-8, -29, -20), (6, -31), (18, -23, 30), (3, -21), (-14, -19)])
     return (plate() + solid("M-32 17H32Q34 33 18 33H-18Q-34 33-32 17Z", CRUST) + solid(box(0, 13, 72, 15, 7.5), BEEF)
-            + shape("M-34 4H34L28 13L20 9L4 20L-14 9L-27 14Z", CHEESE, 2.4) + solid(box(0, 0, 64, 9, 4.5), SAUCE, "", 1.5)
+            + shape("M-34 4H34L28 13L20 9L4 20L-14 9L-27 14Z", CHEESE, 2.4)
+            + solid(box(0, 0, 64, 9, 4.5), SAUCE, "", 1.5)
             + frill(-7, 37) + solid("M-34-13C-34-46 34-46 34-13Q34-8 26-8H-26Q-34-8-34-13Z", CRUST,
                                     seeds + gleam("M-27-19q3-8 10-11")))
 
@@ -47,7 +49,8 @@ def empanada():
 
 def egg_and_onion_sandwich():
     top = solid("M-43-8C-44-30 44-30 43-8Q0-2-43-8Z", CRUST, line("M-22-14l6-6M-3-14l6-7M16-13l6-6", CRUMB, 3.5))
-    roll = (solid(box(0, 15, 86, 20, 10), CRUST) + frill(9, 42) + scatter(egg_half(), [(-27, 1, 80), (0, 2, 90), (27, 1, 100)])
+    roll = (solid(box(0, 15, 86, 20, 10), CRUST) + frill(9, 42)
+            + scatter(egg_half(), [(-27, 1, 80), (0, 2, 90), (27, 1, 100)])
             + scatter(onion_ring(), [(-14, 7), (14, 7)], 1.1) + put(top, y=-2))
     return board() + put(roll, 0, 1, turn=-9)
 
@@ -89,15 +92,16 @@ def tomato_pasta():
 
 
 def fried_egg():
-    return (put(plate(BLUE, 0), y=10, squash=1.55) + put(sunny_egg(), -1, 8, 1.9)
-            + dots([(18, 12), (22, 6), (15, 18), (-20, 14)], 1, INK))
+    return (put(plate(BLUE, 0), y=6, squash=1.7) + put(sunny_egg(), 0, 6, 1.8)
+            + dots([(18, 10), (22, 4), (14, 15), (-20, 10)], 1, INK))
 
 
 def pancake():
     cake = solid("M-33-2C-33-18 33-18 33-2V5C33 22-33 22-33 5Z", "#FFE6A8", flat(oval(0, -3, 33, 12), "#E6A04A"), 2)
     syrup = shape("M-24-16C-22-27 22-27 24-16Q25-10 18-8V8a4 4 0 0 1-8 0V-2Q4-6-2-3V0a4 4 0 0 1-8 0V-7Q-25-8-24-16Z",
                   "#B5602A", FINE) + gleam("M-18-16l5-3M14-4v9", 2, 0.6)
-    butter = solid("M-10-26L1-31L11-26V-19L0-14L-10-19Z", "#FFE27A", line("M-10-26L0-22L11-26M0-22v8", CRUST, 1.5), 1.5, 2.2)
+    butter = solid("M-10-26L1-31L11-26V-19L0-14L-10-19Z", "#FFE27A", line("M-10-26L0-22L11-26M0-22v8", CRUST, 1.5),
+                   1.5, 2.2)
     return plate() + scatter(cake, [(0, 16), (-1.5, 2), (1, -12)]) + syrup + butter
 
 
@@ -129,7 +133,8 @@ def steak():
 
 def extra_large_meatball():
     sauce = solid("M-28-12C-20-34 20-34 28-12Q28-4 20-6V3a4.5 4.5 0 0 1-9 0Q8-8 1-4V9a5 5 0 0 1-10 0V-2Q-12-8-18-4"
-                  "T-28-12Z", SAUCE, gleam("M-18-16q4-6 11-7") + herbs([(8, -16), (16, -12), (-4, -12)], pale(GREEN)), 2.5, 2.4)
+                  "T-28-12Z", SAUCE, gleam("M-18-16q4-6 11-7") + herbs([(8, -16), (16, -12), (-4, -12)], pale(GREEN)),
+                  2.5, 2.4)
     meat = solid(cloud(0, 3, 33, 30, 13, 1.1), BEEF, dots([(-22, 10), (-12, 22), (8, 20), (22, 12)], 2, "#6B3620"), 5)
     flag = shape("M2-47L22-41L2-35Z", YELLOW, 2.2) + line("M2-47V-26", INK, 2.6)
     return plate() + flat(oval(0, 28, 33, 8), SAUCE) + meat + sauce + put(flag, y=1)
@@ -140,7 +145,8 @@ def beef_wellington():
     log = solid("M-16-20L20-27C46-28 48 14 28 18L-12 26Z", CRUST, lattice + gleam("M2-18l16-3", 2.6))
     face = (shape(oval(0, 0, 21, 23), "#F5C878") + flat(oval(0, 0, 16, 18), "#69402A")
             + flat(oval(0, 0, 12.5, 14.5), "#C97A62") + flat(oval(0, 0, 9, 11), "#EE7F7C") + gleam("M-5-3l3-4", 2, 0.5))
-    return board() + put(log, 2, 2) + put(face, -13, 5) + put(face, -25, 20, 0.85, -20, 0.72) + put(basil(), 28, 30, 0.8)
+    return (board() + put(log, 2, 2) + put(face, -13, 5) + put(face, -25, 20, 0.85, -20, 0.72)
+            + put(basil(), 28, 30, 0.8))
 
 
 def grilled_chicken():
@@ -154,7 +160,8 @@ def grilled_chicken():
 
 
 def chicken_nuggets():
-    nugget = solid("M-14-5C-13-15 2-11 7-13S18-2 14 6-2 12-7 12-16 4-14-5Z", BATTER, crumbs([(-7, 2), (3, -3), (5, 6)]), 3)
+    nugget = solid("M-14-5C-13-15 2-11 7-13S18-2 14 6-2 12-7 12-16 4-14-5Z", BATTER,
+                   crumbs([(-7, 2), (3, -3), (5, 6)]), 3)
     stripes = line("M-30 10l3 34M-10 10l1 34M10 10l-1 34M30 10l-3 34", WHITE, 7)
     return (shape("M-38-2H38L45 16H-45Z", shade(BLUE)) + scatter(nugget, [(-4, -22, 20), (-23, -8, -20), (17, -10, 50),
                                                                       (-24, 10, 10), (-1, 4, -30)], 1.1)

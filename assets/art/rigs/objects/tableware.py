@@ -84,9 +84,8 @@ def egg_half():
 
 
 def sunny_egg():
-    white = rounded([(-23, 0), (-12, -6), (-11, -15), (3, -11), (17, -13), (17, -3), (23, 7), (8, 9), (-1, 16),
-                     (-9, 9), (-18, 9)], 0.5)
-    return solid(white, WHITE, "", 1.8, FINE) + ball(0, -1, 7, "#FFB92A", width=FINE * 0.8)
+    white = "M-19 0C-21-7-14-9-10-10S-3-15 4-13 18-12 18-5C22 1 19 8 12 9S4 14-3 12-18 9-19 0Z"
+    return solid(white, WHITE, "", 1.8, 1.7) + ball(0, -1, 7, "#FFB92A", width=1.6)
 
 
 def onion_ring():
@@ -107,7 +106,8 @@ def drumstick(color, is_battered=False):
     """Stands on its meaty end, bone up."""
     bone = shape("M-3-8V-21C-10-24-5-32 0-27C5-32 10-24 3-21V-8Z", CREAM, 2.4)
     if is_battered:
-        meat = "M-6-13Q0-17 6-13Q11-11 11-5Q18-1 16 6Q18 15 10 18Q5 24-2 21Q-12 22-14 14Q-20 7-15 1Q-15-5-10-6Q-11-11-6-13Z"
+        meat = ("M-6-13Q0-17 6-13Q11-11 11-5Q18-1 16 6Q18 15 10 18"
+                "Q5 24-2 21Q-12 22-14 14Q-20 7-15 1Q-15-5-10-6Q-11-11-6-13Z")
         return bone + solid(meat, color, crumbs([(-7, 4), (3, -2), (5, 11), (-5, 14)]))
     return bone + solid("M-5-13H5C7-4 15 0 15 9A15 13 0 0 1-15 9C-15 0-7-4-5-13Z", color, gleam("M-9 9q0-5 4-9"))
 
