@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/LocalizeManager.h"
+#include "framework/MessageManager.h"
+#include "framework/PopupManager.h"
+#include "framework/PositionManager.h"
 #include "framework/QNTimerController.h"
 #include "framework/UpdateManager.h"
 
@@ -14,6 +18,10 @@ public:
 private:
     UpdateManager m_updateManager;
     QNTimerController m_timerController;
+    MessageManager m_messageManager;
+    PopupManager m_popupManager;
+    PositionManager m_positionManager;
+    LocalizeManager m_localizeManager;
 };
 
 }  // namespace solvarra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/NamedEnum.h"
+#include "engine/core/Singleton.h"
+
+namespace solvarra {
+
+NAMED_ENUM(eLanguageType, None, English, Korean, Greek, Dutch, Norwegian, Danish, German, Russian, Malay, Vietnamese,
+           Swedish, Spanish, Arabic, Italian, Indonesian, Japanese, ChineseSimplified, ChineseTraditional, Thai,
+           Turkish, Persian, Portuguese, PortugueseBrazil, PortuguesePortugal, Polish, French, Hebrew, Hindi, Count);
+
+/// The current language and its texts.
+class LocalizeManager : public Singleton<LocalizeManager> {
+public:
+    eLanguageType currLanguage() const { return m_currLanguage; }
+    /// The device's language, if the game speaks it.
+    void SetCurrLanguage();
+    /// Anything that is not a language becomes English. The texts stay until they are cleared and loaded again.
+    void SetCurrLanguage(eLanguageType language);
+
+    void LoadLocalization();
+    void Clear() { m_localizeList.clear(); }
+
+    /// A key without a text is logged and gives an empty one.
+    std::string Get(std::string_view key) const;
+    bool CheckExist(std::string_view key) const { return m_localizeList.contains(key); }
+
+private:
+    eLanguageType m_currLanguage = eLanguageType::English;
+    std::map<std::string, std::string, std::less<>> m_localizeList;
+};
+
+/// Shorthand for `LocalizeManager::Get`.
+inline std::string Localize(std::string_view key) {
+    return LocalizeManager::Instance().Get(key);
+}
+
+}  // namespace solvarra

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace solvarra {
+
+class QNBGAnimation;
+class QNPopupAnimation;
+
+/// The base of every dialog, card and effect overlay. `PopupManager` makes one from its template, shows it, and keeps
+/// it after it has closed for the next showing. Each showing closes once.
+class PopupBase : public Component {
+public:
+    using CloseCallback = Action;
+
+    virtual void Show();
+    virtual void Close();
+    /// The end of closing: runs the close callback and hides the popup.
+    void CloseConfirm();
+
+    /// Runs once, when the popup has finished closing.
+    void SetCloseCallback(CloseCallback callback) { m_closeCallback = std::move(callback); }
+
+    bool checkCloseBackBtn() const { return m_checkCloseBackBtn; }
+    bool checkOnFinishedAppear() const { return m_checkOnFinishedAppear; }
+    /// Shown, and not yet told to close.
+    bool IsOpen() const { return m_state == State::Open; }
+
+protected:
+    /// Runs the action after the delay, unless this showing has begun to close by then.
+    void After(float seconds, Action action);
+
+    // For templates.
+
+    /// The dimmed background, which stops every tap.
+    Node& BuildDim(Node& root);
+    /// The group that bounces in and out.
+    Node& BuildGroup(Node& root, Vec2 position = {});
+    /// Both, and a cream panel in the group. Returns the panel.
+    Node& BuildDialog(Node& root, Vec2 size, Vec2 position = {});
+
+    /// Whether the popup goes onto the back stack; clear it after the base's `Show` to stay off.
+    bool m_checkCloseBackBtn = true;
+    /// Whether the back key may close it now.
+    bool m_checkOnFinishedAppear = true;
+
+    QNBGAnimation* m_backgroundBlackAni = nullptr;
+    QNPopupAnimation* m_backgroundGroupAni = nullptr;
+
+private:
+    friend class PopupManager;
+
+    enum class State { Closed, Open, Closing };
+
+    void BeginShowing();
+
+    CloseCallback m_closeCallback;
+    State m_state = State::Closed;
+    int m_showing = 0;
+    /// Covers the panel while it shrinks away, so that its buttons take no last tap.
+    Node* m_closingBlock = nullptr;
+};
+
+}  // namespace solvarra
