@@ -78,6 +78,12 @@ public:
         return nullptr;
     }
 
+    template <class T>
+    T& GetOrAdd() {
+        T* found = Get<T>();
+        return found ? *found : Add<T>();
+    }
+
     /// On this node or the nearest one above it.
     template <class T>
     T* GetInParents() const {

@@ -55,7 +55,8 @@ public:
     /// Called once, when the tween has played to its end by itself.
     void SetOnComplete(Action onComplete) { m_onComplete = std::move(onComplete); }
 
-    /// These three end a playing tween and drop its listener. They leave the node at the start, at the end, and as it is.
+    /// These three end a playing tween and drop its listener. They leave the node at the start, at the end, and as it
+    /// is.
     void Rewind();
     void Complete();
     void Kill();

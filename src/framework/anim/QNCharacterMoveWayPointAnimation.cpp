@@ -6,7 +6,8 @@
 namespace solvarra {
 
 void QNCharacterMoveWayPointAnimation::PlayMoveAnimation(float speed, const std::vector<WayPointData>& wayPointList,
-                           OnArriveWayPointCallback onArriveWayPoint, OnFinishedMoveAnimationCallback onFinished) {
+                                                         OnArriveWayPointCallback onArriveWayPoint,
+                                                         OnFinishedMoveAnimationCallback onFinished) {
     if (wayPointList.empty()) {
         Log::Warning("QNCharacterMoveWayPointAnimation:: PlayMoveAnimation - _wayPointList.Count <= 0");
         return;

@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void QNFadeBounceAnimation::Init(float from, float to, float duration, float startPause, int count, bool loop, float loopPause) {
+void QNFadeBounceAnimation::Init(float from, float to, float duration, float startPause, int count, bool loop,
+                                 float loopPause) {
     fromAlpha = from;
     toAlpha = to;
     SetTiming(duration, startPause, count, loop, loopPause);

@@ -12,7 +12,8 @@ class QNFadeBounceAnimation : public QNBounceAnimation<Graphic, float> {
 public:
     using QNBounceAnimation::QNBounceAnimation;
 
-    void Init(float from, float to, float duration, float startPause = 0, int count = 1, bool loop = false, float loopPause = 0);
+    void Init(float from, float to, float duration, float startPause = 0, int count = 1, bool loop = false,
+              float loopPause = 0);
     void PlayAnimation(Action callback = nullptr);
     /// Leaves the alpha at which the current leg started.
     void StopAnimation();

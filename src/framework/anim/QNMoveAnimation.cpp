@@ -12,7 +12,8 @@ void QNMoveAnimation::Init(Vec2 from, Vec2 to, float duration, float startPause,
 }
 
 void QNMoveAnimation::PlayAnimation(Action callback) {
-    PlayWithTimerPause(std::move(callback), fromPosition, toPosition, "QNMoveAnimation:: PlayAnimation - m_rtList is null.");
+    PlayWithTimerPause(std::move(callback), fromPosition, toPosition,
+                       "QNMoveAnimation:: PlayAnimation - m_rtList is null.");
 }
 
 void QNMoveAnimation::ResumeAnimation() {

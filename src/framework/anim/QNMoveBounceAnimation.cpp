@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void QNMoveBounceAnimation::Init(Vec2 from, Vec2 to, float duration, float startPause, int count, bool loop, float loopPause) {
+void QNMoveBounceAnimation::Init(Vec2 from, Vec2 to, float duration, float startPause, int count, bool loop,
+                                 float loopPause) {
     fromPosition = from;
     toPosition = to;
     SetTiming(duration, startPause, count, loop, loopPause);

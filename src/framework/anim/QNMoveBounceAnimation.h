@@ -9,7 +9,8 @@ class QNMoveBounceAnimation : public QNBounceAnimation<Node, Vec2> {
 public:
     using QNBounceAnimation::QNBounceAnimation;
 
-    void Init(Vec2 from, Vec2 to, float duration, float startPause = 0, int count = 1, bool loop = false, float loopPause = 0);
+    void Init(Vec2 from, Vec2 to, float duration, float startPause = 0, int count = 1, bool loop = false,
+              float loopPause = 0);
     void PlayAnimation(Action callback = nullptr);
     /// The targets stay where they are.
     void StopAnimation() { StopBounces(); }

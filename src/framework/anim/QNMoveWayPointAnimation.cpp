@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void QNMoveWayPointAnimation::Init(Vec2 from, const std::vector<Vec2>& toPositionList, float duration, float startPause) {
+void QNMoveWayPointAnimation::Init(Vec2 from, const std::vector<Vec2>& toPositionList, float duration,
+                                   float startPause) {
     fromPosition = from;
     toPosition = toPositionList;
     durationTime = duration;
@@ -15,7 +16,8 @@ void QNMoveWayPointAnimation::PlayAnimation(Action callback) {
         return;
     }
     m_toPositionSeq = 0;
-    PlayWithTimerPause(std::move(callback), fromPosition, toPosition.front(), "QNMoveWayPointAnimation:: PlayAnimation - m_imageList is null.");
+    PlayWithTimerPause(std::move(callback), fromPosition, toPosition.front(),
+                       "QNMoveWayPointAnimation:: PlayAnimation - m_imageList is null.");
 }
 
 void QNMoveWayPointAnimation::OnLegEnd() {

@@ -16,13 +16,16 @@ constexpr float kFadeOutDelay = 0.1F;
 
 void QNPopupAnimation::PlayAppearAnimation() {
     if (std::exchange(m_isDisappearing, false)) m_onFinishedCallback = nullptr;
-    PlayScale(kSmallScale, {.duration = kAppearTime, .curve = {{0, 0, 0, 1}, {0.6F, 1.05F}, {0.8F, 0.98F}, {1, 1, -1, 0}}, .endValue = 1});
+    PlayScale(
+        kSmallScale,
+        {.duration = kAppearTime, .curve = {{0, 0, 0, 1}, {0.6F, 1.05F}, {0.8F, 0.98F}, {1, 1, -1, 0}}, .endValue = 1});
     GetNode().GetOrAdd<QNCanvasGroupAnimation>().PlayAppearAnimation(kFadeTime);
 }
 
 void QNPopupAnimation::PlayDisappearAnimation() {
     m_isDisappearing = true;
-    PlayScale(1, {.duration = kDisappearTime, .curve = {{0, 0, 0, -1}, {0.2F, -0.2F}, {1, 1}}, .endValue = kSmallScale});
+    PlayScale(1,
+              {.duration = kDisappearTime, .curve = {{0, 0, 0, -1}, {0.2F, -0.2F}, {1, 1}}, .endValue = kSmallScale});
     GetNode().GetOrAdd<QNCanvasGroupAnimation>().PlayDisappearAnimation(kFadeTime, kFadeOutDelay);
 }
 

@@ -12,7 +12,8 @@ void QNRotationAnimation::Init(float from, float to, float duration, float start
 }
 
 void QNRotationAnimation::PlayAnimation(Action callback) {
-    PlayWithTimerPause(std::move(callback), fromRotation, toRotation, "QNRotationAnimation:: PlayAnimation - m_rtList is null.");
+    PlayWithTimerPause(std::move(callback), fromRotation, toRotation,
+                       "QNRotationAnimation:: PlayAnimation - m_rtList is null.");
     Show(0);
 }
 

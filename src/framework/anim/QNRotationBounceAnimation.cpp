@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void QNRotationBounceAnimation::Init(float from, float to, float duration, float startPause, bool loop, float loopPause) {
+void QNRotationBounceAnimation::Init(float from, float to, float duration, float startPause, bool loop,
+                                     float loopPause) {
     fromRotation = from;
     toRotation = to;
     SetTiming(duration, startPause, bounceCount, loop, loopPause);

@@ -16,7 +16,8 @@ public:
         startPauseTime = startPause;
     }
     void PlayAnimation(Action callback = nullptr) {
-        PlayWithInlinePause(std::move(callback), fromSize, toSize, "QNScaleAnimation:: PlayAnimation - m_rtList is null.");
+        PlayWithInlinePause(std::move(callback), fromSize, toSize,
+                            "QNScaleAnimation:: PlayAnimation - m_rtList is null.");
     }
 
     float fromSize = 1;

@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void QNScaleBounceAnimation::Init(float from, float to, float duration, float startPause, int count, bool loop, float loopPause) {
+void QNScaleBounceAnimation::Init(float from, float to, float duration, float startPause, int count, bool loop,
+                                  float loopPause) {
     fromScale = from;
     toScale = to;
     SetTiming(duration, startPause, count, loop, loopPause);

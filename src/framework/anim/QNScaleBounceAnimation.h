@@ -9,7 +9,8 @@ class QNScaleBounceAnimation : public QNBounceAnimation<Node, float> {
 public:
     using QNBounceAnimation::QNBounceAnimation;
 
-    void Init(float from, float to, float duration, float startPause = 0, int count = 1, bool loop = false, float loopPause = 0);
+    void Init(float from, float to, float duration, float startPause = 0, int count = 1, bool loop = false,
+              float loopPause = 0);
     void PlayAnimation(Action callback = nullptr);
     /// Puts the targets back to `fromScale`.
     void StopAnimation();

@@ -12,7 +12,8 @@ void QNSizeAnimation::Init(Vec2 from, Vec2 to, float duration, float startPause)
 }
 
 void QNSizeAnimation::PlayAnimation(Action callback) {
-    PlayWithInlinePause(std::move(callback), {fromWidth, fromHeight}, {toWidth, toHeight}, "QNSizeAnimation:: PlayAnimation - m_rtList is null.");
+    PlayWithInlinePause(std::move(callback), {fromWidth, fromHeight}, {toWidth, toHeight},
+                        "QNSizeAnimation:: PlayAnimation - m_rtList is null.");
 }
 
 }  // namespace solvarra

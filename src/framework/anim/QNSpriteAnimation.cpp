@@ -16,7 +16,8 @@ void QNSpriteAnimation::Init(float frameTime, float startPause, bool showsInStar
 
 void QNSpriteAnimation::LoadFrames(std::string_view group, std::string_view name) {
     m_imageArr.clear();
-    while (const Sprite* frame = Resources::Instance().FindSprite(Format("Images/{0}/{1}_{2:00}", group, name, FrameCount() + 1))) {
+    while (const Sprite* frame =
+               Resources::Instance().FindSprite(Format("Images/{0}/{1}_{2:00}", group, name, FrameCount() + 1))) {
         m_imageArr.push_back(frame);
     }
     if (m_imageArr.empty()) Log::Error("QNSpriteAnimation:: LoadFrames - no frames. name: {0}/{1}", group, name);
@@ -49,7 +50,9 @@ void QNSpriteAnimation::Advance() {
     m_pauseTime = framePerSecond;
     if (!IsSeqInRange()) {
         const Node* parent = GetNode().Parent();
-        Log::Warning("QNSpriteAnimation:: QN_OnUpdate - m_imageSeq is over m_imageArr.Length - name: {0}, parent name: {1}", GetNode().Name(), parent ? parent->Name() : "");
+        Log::Warning(
+            "QNSpriteAnimation:: QN_OnUpdate - m_imageSeq is over m_imageArr.Length - name: {0}, parent name: {1}",
+            GetNode().Name(), parent ? parent->Name() : "");
         m_imageSeq = 0;
         return;
     }

@@ -17,7 +17,8 @@ public:
     template <class... Given>
     explicit QNSpriteAnimation(Given&&... image) : m_image(image...) {}
 
-    void Init(float frameTime, float startPause = 0, bool showsInStartPause = true, bool loop = false, float loopPause = 0);
+    void Init(float frameTime, float startPause = 0, bool showsInStartPause = true, bool loop = false,
+              float loopPause = 0);
     void SetStartPauseTime(float seconds) { startPauseTime = seconds; }
     void SetSpriteImageArr(const std::vector<const Sprite*>& frames) { m_imageArr = frames; }
     /// Takes the frames "Images/<group>/<name>_01", "_02" and so on; it is an error if there are none.

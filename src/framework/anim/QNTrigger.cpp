@@ -10,7 +10,8 @@ void QNTrigger::Awake() {
 }
 
 void QNTrigger::OnTrigger(bool entered, Node& other) const {
-    if (other.Tag() == kMyCharacterTag || other.Tag() == kCustomerTag) m_onTriggerCallback(entered, other.Name(), other.Tag());
+    if (other.Tag() == kMyCharacterTag || other.Tag() == kCustomerTag)
+        m_onTriggerCallback(entered, other.Name(), other.Tag());
 }
 
 }  // namespace solvarra

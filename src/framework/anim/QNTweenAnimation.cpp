@@ -46,7 +46,8 @@ void QNTweenAnimation::PlayMoveAnimation(Vec2 fromPos, Vec2 toPos, float duratio
     Start(duration, delay, isLoop);
 }
 
-void QNTweenAnimation::PlayMoveAnimation(Vec2 fromPos, Vec2 toPos, float duration, float delay, const EaseCurve& easeCurve) {
+void QNTweenAnimation::PlayMoveAnimation(Vec2 fromPos, Vec2 toPos, float duration, float delay,
+                                         const EaseCurve& easeCurve) {
     if (!Prepare(TweenKind::Move, Ease::Curve)) return;
     GetNode().SetAnchoredPosition(fromPos);
     m_ani->settings.endPosition = toPos;

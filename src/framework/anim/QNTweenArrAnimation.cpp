@@ -27,7 +27,8 @@ void QNTweenArrAnimation::PlayDisappearAnimation(float duration, float delay) {
 }
 
 void QNTweenArrAnimation::OnFinishedAnimation() {
-    m_tweenAniArr.ForEach<QNTweenAnimation>(GetNode(), [](QNTweenAnimation& member) { member.PlayFinishedAnimation(); });
+    m_tweenAniArr.ForEach<QNTweenAnimation>(GetNode(),
+                                            [](QNTweenAnimation& member) { member.PlayFinishedAnimation(); });
     m_onFinishedCallback.RunOnce();
 }
 
