@@ -1,30 +1,78 @@
 #include "engine/text/TextEngine.h"
 
+#include <unordered_map>
+
+#include "engine/text/FontBook.h"
+#include "engine/text/Paragraph.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextPainter.h"
+
 namespace solvarra {
+namespace {
 
-struct Font {};
+/// Several screens' worth. Counters make new texts without end, so a full cache starts afresh.
+constexpr std::size_t kCachedLayouts = 512;
 
-struct TextEngine::State {
-    Font font;
-    std::string language = "en";
+struct HashOfText {
+    std::size_t operator()(const TextRequest& request) const { return std::hash<std::string>()(request.text); }
 };
 
-TextEngine::TextEngine(const std::string&) : m_state(std::make_unique<State>()) {}
-TextEngine::~TextEngine() = default;
-const Font* TextEngine::FindFont(std::string_view) const {
-    return &m_state->font;
+/// The request without what only the painter looks at.
+TextRequest LayoutKey(TextRequest request) {
+    request.color = request.outlineColor = {};
+    request.outlineWidth = 0;
+    request.revealed = 1;
+    return request;
 }
+
+}  // namespace
+
+struct TextEngine::State {
+    std::string fontFolder;
+    std::string language = "en";
+    std::unordered_map<TextRequest, TextLayout, HashOfText> layouts;
+
+    const TextLayout& LayOut(const TextRequest& request) {
+        TextRequest key = LayoutKey(request);
+        if (const auto cached = layouts.find(key); cached != layouts.end()) return cached->second;
+        if (layouts.size() >= kCachedLayouts) layouts.clear();
+        return layouts.emplace(std::move(key), TextLayout::Make(request, language, FontBook::Of(fontFolder)))
+            .first->second;
+    }
+};
+
+TextEngine::TextEngine(const std::string& assetFolder) : m_state(std::make_unique<State>()) {
+    m_state->fontFolder = assetFolder + "/Font";
+    FontBook::CheckFiles(m_state->fontFolder);
+}
+
+TextEngine::~TextEngine() = default;
+
+const Font* TextEngine::FindFont(std::string_view path) const {
+    return FontBook::FindFont(path);
+}
+
 void TextEngine::SetLanguage(std::string_view tag) {
+    if (tag != m_state->language) m_state->layouts.clear();
     m_state->language = tag;
 }
+
 const std::string& TextEngine::Language() const {
     return m_state->language;
 }
-TextMetrics TextEngine::Measure(const TextRequest&) {
-    return {};
+
+bool TextEngine::HasInk(const TextRequest& request) const {
+    return Paragraph(request, m_state->language, FontBook::Of(m_state->fontFolder)).HasInk();
 }
-TextPicture TextEngine::Draw(const TextRequest&, float) {
-    return {};
+
+TextMetrics TextEngine::Measure(const TextRequest& request) {
+    if (request.text.empty()) return {.fontSize = request.size};
+    return m_state->LayOut(request).metrics;
+}
+
+TextPicture TextEngine::Draw(const TextRequest& request, float pixelsPerUnit) {
+    if (request.text.empty()) return {};
+    return PaintText(m_state->LayOut(request), request, pixelsPerUnit);
 }
 
 }  // namespace solvarra

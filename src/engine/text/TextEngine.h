@@ -14,7 +14,9 @@ struct TextMetrics {
     int fontSize = 0;
     /// In canvas units.
     Vec2 size;
+    /// False if the text overflows its box at the smallest size, or a word had to be broken.
     bool fits = true;
+    int lineCount = 0;
 };
 
 struct TextPicture {
@@ -26,6 +28,7 @@ struct TextPicture {
 /// Shapes, fits and draws text with the game's own fonts.
 class TextEngine {
 public:
+    /// Throws `FatalError` if a font is missing. The fonts are opened when the first text needs them.
     explicit TextEngine(const std::string& assetFolder);
     ~TextEngine();
 
@@ -36,7 +39,11 @@ public:
     void SetLanguage(std::string_view tag);
     const std::string& Language() const;
 
+    /// Whether the request's font can draw every character of its text. The others are drawn as a question mark.
+    bool HasInk(const TextRequest& request) const;
+
     TextMetrics Measure(const TextRequest& request);
+    /// A text without ink gives an empty bitmap.
     TextPicture Draw(const TextRequest& request, float pixelsPerUnit);
 
 private:

@@ -1,0 +1,139 @@
+#include "engine/text/Paragraph.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "engine/text/FontBook.h"
+#include "engine/text/TextRequest.h"
+
+namespace solvarra {
+namespace {
+
+using Character = Paragraph::Character;
+
+constexpr char32_t kLeftToRightIsolate = 0x2066;
+constexpr char32_t kEndOfIsolate = 0x2069;
+constexpr std::u32string_view kSigns = U"+-−×";
+constexpr std::u32string_view kNumberSeparators = U",.:/";
+
+bool IsOneOf(char32_t code, std::u32string_view set) {
+    return set.find(code) != std::u32string_view::npos;
+}
+
+bool IsRightToLeftScript(GUnicodeScript script) {
+    return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+}
+
+bool IsLetter(const Character& character) {
+    return g_unichar_isalpha(character.code);
+}
+
+bool IsRightToLeftLetter(const Character& character) {
+    return IsLetter(character) && IsRightToLeftScript(g_unichar_get_script(character.code));
+}
+
+/// In a right-to-left language one such letter is enough, since a sentence may begin with a name in Latin letters.
+/// Elsewhere the first letter decides. Bare numbers always run left to right.
+bool RunsRightToLeft(std::span<const Character> characters, const std::string& language) {
+    const bool languageDoes = pango_language_matches(pango_language_from_string(language.c_str()), "ar;fa;he");
+    const auto decisive = std::ranges::find_if(characters, languageDoes ? IsRightToLeftLetter : IsLetter);
+    return decisive != characters.end() && IsRightToLeftLetter(*decisive);
+}
+
+bool IsInvisible(char32_t code) {
+    return g_unichar_isspace(code) || g_unichar_type(code) == G_UNICODE_FORMAT;
+}
+
+/// How many characters at the front want to share a face: a word in one script, or else a single sign.
+std::size_t WordLength(std::span<const Character> characters) {
+    const GUnicodeScript script = g_unichar_get_script(characters.front().code);
+    const auto end = std::find_if_not(characters.begin() + 1, characters.end(), [script](const Character& next) {
+        const GUnicodeScript its = g_unichar_get_script(next.code);
+        return its == G_UNICODE_SCRIPT_INHERITED || (its == script && script != G_UNICODE_SCRIPT_COMMON);
+    });
+    return static_cast<std::size_t>(end - characters.begin());
+}
+
+/// Gives them all the first face that can draw them all, if there is one.
+bool ShareFace(std::span<Character> characters, const Font& font, const FontBook& book) {
+    for (const Face* face : font.faces) {
+        const auto drawable = [&](const Character& one) {
+            return IsInvisible(one.code) || book.HasInk(*face, one.code);
+        };
+        if (!std::ranges::all_of(characters, drawable)) continue;
+        for (Character& character : characters) character.face = face;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(const TextRequest& request, const std::string& language, const FontBook& book) {
+    for (const StyledCharacter& styled : ParseText(request.text, request.markup)) m_characters.push_back({styled});
+    m_rightToLeft = RunsRightToLeft(m_characters, language);
+    if (m_rightToLeft) IsolateSignedNumbers();
+    ChooseFaces(request.font ? *request.font : FontBook::DefaultFont(), book);
+
+    for (Character& character : m_characters) {
+        character.offset = static_cast<int>(m_text.size());
+        std::array<char, 6> bytes{};
+        m_text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(character.code, bytes.data())));
+    }
+}
+
+const Paragraph::Character& Paragraph::At(int offset) const {
+    return *std::prev(std::ranges::upper_bound(m_characters, offset, {}, &Character::offset));
+}
+
+std::vector<std::pair<int, int>> Paragraph::KoreanWords() const {
+    std::vector<std::pair<int, int>> words;
+    int start = 0;
+    bool korean = false;
+    for (const Character& character : m_characters) {
+        if (g_unichar_isspace(character.code)) {
+            if (std::exchange(korean, false)) words.emplace_back(start, character.offset);
+            start = character.offset + g_unichar_to_utf8(character.code, nullptr);
+        }
+        korean = korean || g_unichar_get_script(character.code) == G_UNICODE_SCRIPT_HANGUL;
+    }
+    if (korean) words.emplace_back(start, static_cast<int>(m_text.size()));
+    return words;
+}
+
+// Left alone, the sign of "+5" would stand to the right of its number.
+void Paragraph::IsolateSignedNumbers() {
+    const auto codeAt = [this](std::size_t i) { return i < m_characters.size() ? m_characters[i].code : U' '; };
+    const auto isDigit = [&](std::size_t i) { return g_unichar_isdigit(codeAt(i)); };
+    const auto insert = [this](std::size_t i, char32_t code) {
+        m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(i), Character{{code}});
+    };
+    for (std::size_t sign = 0; sign < m_characters.size(); ++sign) {
+        const bool joinsWords = sign > 0 && g_unichar_isalnum(codeAt(sign - 1));
+        if (!IsOneOf(codeAt(sign), kSigns) || !isDigit(sign + 1) || joinsWords) continue;
+        std::size_t end = sign + 1;
+        while (isDigit(end) || (IsOneOf(codeAt(end), kNumberSeparators) && isDigit(end + 1))) ++end;
+        if (codeAt(end) == '%') ++end;
+        insert(end, kEndOfIsolate);
+        insert(sign, kLeftToRightIsolate);
+        sign = end + 1;
+    }
+}
+
+void Paragraph::ChooseFaces(const Font& font, const FontBook& book) {
+    for (std::span<Character> rest = m_characters; !rest.empty();) {
+        const std::span<Character> word = rest.first(WordLength(rest));
+        rest = rest.subspan(word.size());
+        if (ShareFace(word, font, book)) continue;
+        for (Character& character : word) {
+            if (ShareFace({&character, 1}, font, book)) continue;
+            m_hasInk = false;
+            character.code = kReplacementCharacter;
+            character.face = font.faces.front();
+            ShareFace({&character, 1}, font, book);
+        }
+    }
+}
+
+}  // namespace solvarra
