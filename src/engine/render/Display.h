@@ -35,6 +35,8 @@ public:
     bool IsMinimised() const;
     const Viewport& GetViewport() const;
 
+    /// The colour of the bars, and of whatever a frame leaves uncovered.
+    void SetBackdrop(Color color);
     void Draw(const DrawList& frame);
     /// Shows what was drawn. A window waits for the screen's refresh where the driver can; a hidden surface waits
     /// until the pixels are finished.
