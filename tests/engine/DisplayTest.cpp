@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         std::string pattern = fs::temp_directory_path() / "solvarra-art-XXXXXX";
         m_folder = mkdtemp(pattern.data());
-        for (const fs::path asset : fs::directory_iterator(Resources::DefaultFolder())) {
+        for (const fs::path& asset : fs::directory_iterator(Resources::DefaultFolder())) {
             if (asset.filename() != "Images") fs::create_symlink(asset, m_folder / asset.filename());
         }
         Write("Test/Fill", "data-bleed='true'", "<path d='M0 0H100V100H0Z' fill='#fff'/>");
@@ -105,7 +105,7 @@ TEST_F(ArtTest, BakingAgainFollowsTheSourcesAndSharesEqualFrames) {
 
 TEST_F(ArtTest, DamagedOrMissingFilesAreFatal) {
     const SpriteLibrary sprites(m_folder);
-    for (const fs::path file : fs::directory_iterator(m_folder / "Images")) {
+    for (const fs::path& file : fs::directory_iterator(m_folder / "Images")) {
         std::string bytes = ReadFile(file).value();
         bytes[40] ^= 1;
         std::ofstream(file) << bytes;
