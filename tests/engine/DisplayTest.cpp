@@ -44,7 +44,8 @@ protected:
             if (asset.filename() != "Images") fs::create_symlink(asset, m_folder / asset.filename());
         }
         Write("Test/Fill", "data-bleed='true'", "<path d='M0 0H100V100H0Z' fill='#fff'/>");
-        Write("Test/Flag", "data-bleed='true'", "<path d='M0 0H100V100H0Z' fill='#00f'/><path d='M0 0H50V50H0Z' fill='#f00'/>");
+        Write("Test/Flag", "data-bleed='true'",
+              "<path d='M0 0H100V100H0Z' fill='#00f'/><path d='M0 0H50V50H0Z' fill='#f00'/>");
         Write("Test/Frame", "data-slice='20 20 20 20'",
               "<path d='M0 0H100V100H0Z' fill='#f00'/><path d='M10 10H90V90H10Z' fill='#00f'/>");
         Write("Test/Spot", "data-white='Test/SpotWhite'",

@@ -67,7 +67,8 @@ void RequireUniqueNames(const std::vector<Drawing>& drawings) {
         for (const std::string& path : {drawing.path, drawing.whitePath}) {
             if (path.empty()) continue;
             const auto [owner, isNew] = owners.emplace(path.substr(path.rfind('/') + 1), &drawing);
-            if (!isNew) throw drawing.Error("the name " + owner->first + " is taken by " + owner->second->file.string());
+            if (!isNew)
+                throw drawing.Error("the name " + owner->first + " is taken by " + owner->second->file.string());
         }
     }
 }
