@@ -72,6 +72,7 @@ public:
 
     const SeatTable& Seats() const { return m_seats; }
     CustomerController& Customers() const { return *m_customerController; }
+    UIMyRestaurantBtnCall& BtnCall() const { return *m_btnCall; }
 
     // The day
 
@@ -144,6 +145,7 @@ private:
     void RefreshRoad();
     void RefreshWaitingLineFloor();
     void ShowWaitingLine();
+    void Tutorial_ShowBtnCall();
 
     // UIMyRestaurantMessages.cpp
     bool OnServiceMessage(eMessageType msgType, std::string_view msgValue);
@@ -193,7 +195,7 @@ private:
     void HideFeverDecoration();
     void PlayBGM_RestaurantOpen();
     void ShowAlertAppearText(eCustomerSpecialType specialType);
-    void OnFinishedAlertAppearText();
+    void OnFinishedAlertText();
     template <class Explanation>
     void Explain();
     void PauseTime();
