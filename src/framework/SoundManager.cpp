@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "framework/QNTimerController.h"
 #include "platform/Random.h"
 
 namespace solvarra {
@@ -37,6 +38,13 @@ bool IsMusicOn() {
 
 bool AreEffectsOn() {
     return true;
+}
+
+bool StartTrack(AudioSource& source, eBGMType type) {
+    source.SetClip(Audio::Instance().FindClip(Format("Sound/BGM/{0}", type)));
+    if (!source.Clip()) Log::Warning("SoundManager:: PlayBGM - clip is null.");
+    source.Play();
+    return source.IsPlaying();
 }
 
 /// One step towards silence, where the source is stopped. Returns whether it got there.
@@ -122,11 +130,8 @@ void SoundManager::PlayBGM(eBGMType type) {
 
     AudioSource* source = CurrentBGMSource("PlayBGM");
     if (!source || source->IsPlaying()) return;
-    const AudioClip* clip = Audio::Instance().FindClip(Format("Sound/BGM/{0}", type));
-    if (!clip) return Log::Warning("SoundManager:: PlayBGM - clip is null.");
-    source->SetClip(clip);
     source->SetVolume(kBGMStartVolume);
-    source->Play();
+    if (!StartTrack(*source, type)) return;
 
     m_padeInBGM = true;
     m_padeOutBGM = m_prevBGMType != eBGMType::None;
@@ -149,7 +154,7 @@ void SoundManager::PauseBGM() {
 
 void SoundManager::ResumeBGM() {
     if (!IsMusicOn()) return;
-    if (AudioSource* source = CurrentBGMSource("ResumeBGM")) source->Play();
+    if (AudioSource* source = CurrentBGMSource("ResumeBGM")) StartTrack(*source, m_currentBGMType);
 }
 
 float SoundManager::GetBGMVolumne() const {
@@ -189,8 +194,10 @@ void SoundManager::PadeInBGM() {
     if (source && FadeIn(*source, GetBGMVolumne()) && !m_padeOutBGM) m_padeInBGM = false;
 }
 
-void SoundManager::PlayEffect(eSoundEffectType type, float volume, [[maybe_unused]] float delay) {
-    PlayClip(EnumName(type), volume);
+void SoundManager::PlayEffect(eSoundEffectType type, float volume, float delay) {
+    if (delay <= 0) return PlayClip(EnumName(type), volume);
+    QNTimerController::Instance().PlayTimerAnimation(delay,
+                                                     {this, [this, type, volume] { PlayEffect(type, volume, 0); }});
 }
 
 void SoundManager::PlayEffect_Button() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/VorbisFile.h"
@@ -58,8 +60,7 @@ Audio::Audio(AudioOutput output) : m_output(output), m_mixer(std::make_unique<Mi
 Audio::~Audio() = default;
 
 void Audio::SetPaused(bool paused) {
-    m_paused = paused;
-    if (m_device) m_device->SetPaused(paused);
+    if (std::exchange(m_paused, paused) != paused && m_device) m_device->SetPaused(paused);
 }
 
 void Audio::Reset() {
@@ -71,7 +72,7 @@ void Audio::Reset() {
         return;
     }
     m_device = std::move(device);
-    SetPaused(m_paused);
+    m_device->SetPaused(m_paused);
 }
 
 const AudioClip* Audio::FindClip(std::string_view path) {

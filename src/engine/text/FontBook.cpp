@@ -9,6 +9,13 @@
 
 #include "engine/core/FatalError.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its data by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
+
 namespace solvarra {
 namespace {
 
@@ -16,7 +23,7 @@ constexpr PangoWeight kRegular = PANGO_WEIGHT_NORMAL;
 constexpr PangoWeight kBold = PANGO_WEIGHT_BOLD;
 
 // cmake/BakeText.cmake copies these files.
-constexpr Face kKorean{"BMJUA_ttf.ttf", "BM JUA_TTF", kRegular, 1, 0, 1.2F};
+constexpr Face kKorean{"BMJUA_ttf.ttf", "BM JUA_TTF", kRegular, 1, 0, 1.2F, 0.06F};
 constexpr Face kLatin{"Quicksand-Bold.ttf", "Quicksand", kBold, 0.94F, 0.009F, 1.2F};
 constexpr Face kGreekAndCyrillic{"Comfortaa-Bold.ttf", "Comfortaa", kBold, 0.86F, 0.016F, 1.2F};
 constexpr Face kArabic{"NotoSansArabic-Bold.ttf", "Noto Sans Arabic", kBold, 0.94F, 0.004F, 1.4F};

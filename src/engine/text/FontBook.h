@@ -20,6 +20,8 @@ struct Face {
     /// Drawn around each letter in its own colour, which makes a thin face bolder and any face rounder.
     float fattening;
     float lineHeight;
+    /// For a face whose letters hang below the baseline.
+    float lift = 0;
 };
 
 /// A resource such as "Font/FontDefault": faces in order of preference.

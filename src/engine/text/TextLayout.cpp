@@ -47,7 +47,7 @@ public:
         m_layout.reset(pango_layout_new(context));
         pango_layout_set_auto_dir(m_layout.get(), FALSE);
         pango_layout_set_text(m_layout.get(), m_paragraph.Text().c_str(), -1);
-        SetAttributes();
+        SetWrapping(PANGO_WRAP_WORD);
     }
 
     TextLayout Set() {
@@ -72,9 +72,9 @@ public:
 private:
     struct Line {
         PangoLayoutLine* runs;
-        float width;
+        float width = 0;
         /// From the top of the block.
-        float baseline;
+        float baseline = 0;
         /// From the left end of the baseline.
         Rect ink;
     };
@@ -88,7 +88,9 @@ private:
         return kEm * static_cast<float>(character.size.value_or(m_largest)) / static_cast<float>(m_largest);
     }
 
-    void SetAttributes() {
+    /// Pango takes the faces and the places not to break at in one list, so this sets both.
+    void SetWrapping(PangoWrapMode mode) {
+        pango_layout_set_wrap(m_layout.get(), mode);
         const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         const auto add = [&list](PangoAttribute* attribute, int start, int end) {
             attribute->start_index = static_cast<guint>(start);
@@ -109,10 +111,13 @@ private:
             pango_font_description_set_weight(font.get(), first->face->weight);
             pango_font_description_set_absolute_size(font.get(), EmOf(*first) * first->face->scale * PANGO_SCALE);
             if (first == characters.begin()) pango_layout_set_font_description(m_layout.get(), font.get());
-            add(pango_attr_font_desc_new(font.get()), first->offset, next == characters.end() ? length : next->offset);
+            const int end = next == characters.end() ? length : next->offset;
+            add(pango_attr_font_desc_new(font.get()), first->offset, end);
             first = next;
         }
-        for (const auto& [start, end] : m_paragraph.KoreanWords()) add(pango_attr_allow_breaks_new(FALSE), start, end);
+        if (mode == PANGO_WRAP_WORD) {
+            for (const auto& [from, to] : m_paragraph.KoreanWords()) add(pango_attr_allow_breaks_new(FALSE), from, to);
+        }
         pango_layout_set_attributes(m_layout.get(), list.get());
     }
 
@@ -130,7 +135,7 @@ private:
         }
         if (FitsAt(low)) return true;
         if (m_block.x > Room().x) {
-            pango_layout_set_wrap(m_layout.get(), PANGO_WRAP_WORD_CHAR);
+            SetWrapping(PANGO_WRAP_WORD_CHAR);
             BreakLines();
         }
         return false;
@@ -155,25 +160,29 @@ private:
         m_lines.clear();
         m_block = {};
         for (const GSList* link = pango_layout_get_lines_readonly(m_layout.get()); link; link = link->next) {
-            auto* line = static_cast<PangoLayoutLine*>(link->data);
-            float em = line->runs ? 0 : kEm;
-            float fattening = 0;
-            ForEachRun(*line, [&](const PangoGlyphItem& run) {
-                const Paragraph::Character& first = m_paragraph.At(run.item->offset);
-                em = std::max(em, EmOf(first));
-                fattening = std::max(fattening, EmOf(first) * first.face->fattening);
+            Line line{static_cast<PangoLayoutLine*>(link->data)};
+            float em = line.runs->runs ? 0 : kEm;
+            ForEachRun(*line.runs, [&](const PangoGlyphItem& run) {
+                em = std::max(em, EmOf(m_paragraph.At(run.item->offset)));
+                Extend(line, run);
             });
-            PangoRectangle ink;
-            PangoRectangle logical;
-            pango_layout_line_get_extents(line, &ink, &logical);
-            m_lines.push_back(
-                {line,
-                 FromPango(logical.width),
-                 m_block.y + em * (lineHeight / 2 + kOpticalMiddle),
-                 {{FromPango(ink.x) - fattening, FromPango(ink.y) - fattening},
-                  {FromPango(ink.x + ink.width) + fattening, FromPango(ink.y + ink.height) + fattening}}});
-            m_block = {std::max(m_block.x, m_lines.back().width), m_block.y + em * lineHeight};
+            line.baseline = m_block.y + em * (lineHeight / 2 + kOpticalMiddle);
+            m_block = {std::max(m_block.x, line.width), m_block.y + em * lineHeight};
+            m_lines.push_back(line);
         }
+    }
+
+    void Extend(Line& line, const PangoGlyphItem& run) const {
+        PangoRectangle ink;
+        pango_glyph_string_extents(run.glyphs, run.item->analysis.font, &ink, nullptr);
+        if (ink.width > 0) {
+            const Paragraph::Character& first = m_paragraph.At(run.item->offset);
+            const Vec2 corner{line.width + FromPango(ink.x), FromPango(ink.y) - EmOf(first) * first.face->lift};
+            const Vec2 size{FromPango(ink.width), FromPango(ink.height)};
+            const Vec2 margin = Vec2{1, 1} * EmOf(first) * first.face->fattening;
+            line.ink = Union(line.ink, {corner - margin, corner + size + margin});
+        }
+        line.width += FromPango(pango_glyph_string_get_width(run.glyphs));
     }
 
     float BlockTop() const {
@@ -213,11 +222,13 @@ private:
         run.font.reset(cairo_scaled_font_reference(
             pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(source.item->analysis.font))));
         run.fattening = EmOf(first) * first.face->fattening;
+        const float lift = EmOf(first) * first.face->lift;
         for (int i = 0; i < source.glyphs->num_glyphs; ++i) {
             const PangoGlyphInfo& glyph = source.glyphs->glyphs[i];
             const int offset = source.item->offset + source.glyphs->log_clusters[i];
             if (glyph.glyph != PANGO_GLYPH_EMPTY && !(glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-                const Vec2 at = pen + Vec2{FromPango(glyph.geometry.x_offset), FromPango(glyph.geometry.y_offset)};
+                const Vec2 at =
+                    pen + Vec2{FromPango(glyph.geometry.x_offset), FromPango(glyph.geometry.y_offset) - lift};
                 const auto grapheme = std::ranges::upper_bound(graphemes, offset) - graphemes.begin() - 1;
                 run.glyphs.push_back(
                     {{glyph.glyph, at.x, at.y}, static_cast<int>(grapheme), m_paragraph.At(offset).color});

@@ -1,0 +1,207 @@
+#include "engine/text/TextEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/FatalError.h"
+
+namespace solvarra {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+
+/// The mean x of the pixels of exactly that colour, from the centre of the box; NaN if there are none.
+float MiddleOf(const TextPicture& picture, std::uint32_t color) {
+    float sum = 0;
+    float count = 0;
+    for (std::size_t i = 0; i < picture.bitmap.pixels.size(); ++i) {
+        if (picture.bitmap.pixels[i] != color) continue;
+        sum += static_cast<float>(i % static_cast<std::size_t>(picture.bitmap.width));
+        ++count;
+    }
+    return count > 0 ? picture.rect.min.x + sum / count : NAN;
+}
+
+class TextEngineTest : public testing::Test {
+protected:
+    TextRequest Request(std::string text, Vec2 box = {1000, 200}, std::string_view font = "Font/FontKorean") const {
+        return {.text = std::move(text), .font = engine.FindFont(font), .box = box, .size = 60};
+    }
+    TextPicture Draw(std::string text) { return engine.Draw(Request(std::move(text)), 1); }
+    float WidthOf(std::string text) { return engine.Measure(Request(std::move(text))).size.x; }
+
+    TextEngine engine{Resources::DefaultFolder()};
+};
+
+TEST_F(TextEngineTest, MissingFontsAreFatalAndUnknownOnesNull) {
+    EXPECT_THROW(TextEngine("/nowhere"), FatalError);
+    EXPECT_EQ(engine.FindFont("Font/FontKlingon"), nullptr);
+}
+
+TEST_F(TextEngineTest, EveryFontDrawsEveryScriptAndSymbol) {
+    // The Korean face maps the first five of these to blank glyphs.
+    const auto samples = {"·", "똠", "ß", "Ж", "Ω", "ệ", "ğ", "ł", "の", "鰻", "简", "體", "ก",
+                          "क", "ع",  "گ", "ש", "♥", "★", "☆", "×", "→",  "…",  "✓",  "€",  "♪"};
+    for (const char* font : {"Font/FontKorean", "Font/FontJapanese", "Font/FontDefault"}) {
+        for (const char* sample : samples) {
+            const TextRequest request = Request(sample, {100, 100}, font);
+            ASSERT_NE(request.font, nullptr);
+            EXPECT_TRUE(engine.HasInk(request)) << font << sample;
+            EXPECT_FALSE(std::isnan(MiddleOf(engine.Draw(request, 1), kWhite))) << font << sample;
+        }
+    }
+    EXPECT_TRUE(engine.HasInk(Request("a b\nمی\u200cشود\u00a0")));
+    EXPECT_FALSE(engine.HasInk(Request("pizza \U0001F355")));
+}
+
+TEST_F(TextEngineTest, BestFitTakesTheLargestSizeThatFits) {
+    TextRequest request = Request("Guests often ask for one more plate of onion rings.", {300, 150});
+    const TextMetrics best = engine.Measure(request);
+    EXPECT_TRUE(best.fits);
+    EXPECT_GT(best.lineCount, 1);
+    EXPECT_LE(best.size.x, 300.1F);
+    EXPECT_LE(best.size.y, 150.1F);
+
+    request.bestFit = false;
+    request.size = best.fontSize + 1;
+    EXPECT_FALSE(engine.Measure(request).fits);
+
+    request.bestFit = true;
+    request.minSize = 90;
+    EXPECT_EQ(engine.Measure(request).fontSize, request.size);
+}
+
+TEST_F(TextEngineTest, AWordShrinksBeforeItBreaks) {
+    for (const char* word : {"Kundenzufriedenheit", "안녕하세요손님여러분"}) {
+        const TextMetrics shrunk = engine.Measure(Request(word, {300, 500}));
+        EXPECT_TRUE(shrunk.fits) << word;
+        EXPECT_EQ(shrunk.lineCount, 1) << word;
+
+        const TextMetrics broken = engine.Measure(Request(word, {100, 500}));
+        EXPECT_FALSE(broken.fits) << word;
+        EXPECT_EQ(broken.fontSize, 20) << word;
+        EXPECT_LE(broken.size.x, 100.1F) << word;
+    }
+}
+
+TEST_F(TextEngineTest, ScriptsWithoutSpacesWrap) {
+    for (const char* text : {"レストランへようこそ", "欢迎来到我们的餐厅", "ยินดีต้อนรับสู่ร้านอาหาร"}) {
+        const TextMetrics metrics = engine.Measure(Request(text, {300, 500}));
+        EXPECT_TRUE(metrics.fits) << text;
+        EXPECT_EQ(metrics.fontSize, 60) << text;
+    }
+}
+
+TEST_F(TextEngineTest, ASingleLineFitsALowBoxByItsInkAndIsCentred) {
+    for (const char* font : {"Font/FontKorean", "Font/FontDefault"}) {
+        TextRequest request = Request("250", {300, 48}, font);
+        request.anchor = TextAnchor::Top;
+        EXPECT_EQ(engine.Measure(request).fontSize, 60);
+        EXPECT_NEAR(engine.Draw(request, 2).rect.Centre().y, 0, 1.5F) << font;
+    }
+}
+
+TEST_F(TextEngineTest, AlignsInItsBoxAtAnyDensity) {
+    TextRequest request = Request("H");
+    request.align = TextAlign::Right;
+    request.anchor = TextAnchor::Top;
+    for (const float density : {0.5F, 3.0F}) {
+        const TextPicture picture = engine.Draw(request, density);
+        EXPECT_NEAR(picture.rect.max.x, 500, 6);
+        EXPECT_NEAR(picture.rect.max.y, 87, 6);
+        EXPECT_NEAR(picture.rect.Size().x * density, static_cast<float>(picture.bitmap.width), 0.01F);
+    }
+}
+
+TEST_F(TextEngineTest, TheOutlineLiesAroundTheLetters) {
+    TextRequest request = Request("O");
+    const TextPicture plain = engine.Draw(request, 1);
+    request.outlineColor = Color::Hex(0xFF0000);
+    request.outlineWidth = 5;
+    const TextPicture outlined = engine.Draw(request, 1);
+    EXPECT_EQ(outlined.bitmap.width, plain.bitmap.width + 10);
+    EXPECT_NEAR(MiddleOf(outlined, kRed), 0, 2);
+    EXPECT_GE(std::ranges::count(outlined.bitmap.pixels, kWhite), std::ranges::count(plain.bitmap.pixels, kWhite));
+}
+
+TEST_F(TextEngineTest, TagsNestUnlessMarkupIsOff) {
+    EXPECT_EQ(Draw("<color=#FF0000>a<color=#00FF00>b</color>c</color>d").bitmap.pixels,
+              Draw("<color=#FF0000>a</color><color=#00FF00>b</color><color=#FF0000>c</color>d").bitmap.pixels);
+    EXPECT_NEAR(WidthOf("<size=30>H<size=120>H</size>H</size>"), 3 * WidthOf("H"), 1);
+
+    TextRequest foreign = Request("<color=#FF0000>a");
+    EXPECT_FALSE(std::isnan(MiddleOf(engine.Draw(foreign, 1), kRed)));
+    foreign.markup = false;
+    EXPECT_TRUE(std::isnan(MiddleOf(engine.Draw(foreign, 1), kRed)));
+    EXPECT_GT(engine.Measure(foreign).size.x, 10 * WidthOf("a"));
+}
+
+TEST_F(TextEngineTest, BadInputIsDrawnHarmlessly) {
+    const std::pair<std::string, std::string> kAlike[] = {
+        {"a\xFF!", "a\uFFFD!"}, {"a\xE2\x82", "a\uFFFD\uFFFD"},  {"a\x01\r\tb", "a b"}, {"</color></size>a", "a"},
+        {"<size=60>a", "a"},    {"<color=#FF0000></color>", ""}, {"♥\uFE0F", "♥"},
+    };
+    for (const auto& [bad, good] : kAlike) EXPECT_EQ(Draw(bad).bitmap.pixels, Draw(good).bitmap.pixels) << good;
+    for (const char* shown : {"<color=#XYZXYZ>", "<color=#>", "<size=-1>", "<size=999999>", "<size=3", "<b>"}) {
+        EXPECT_GT(WidthOf(shown), 50) << shown;
+    }
+    EXPECT_GT(WidthOf(std::string("a\0bcd", 5)), WidthOf("abc"));
+    EXPECT_FALSE(engine.Measure(Request("No room", {0, -5})).fits);
+
+    TextRequest endless = Request(std::string(2000, 'W'));
+    endless.wrap = false;
+    EXPECT_LE(engine.Draw(endless, 4).bitmap.width, 4096);
+}
+
+TEST_F(TextEngineTest, RevealsWholeGraphemesInPlace) {
+    // Two graphemes of three characters each.
+    TextRequest request = Request("<color=#FF0000>ที่</color><color=#00FF00>นี่</color>");
+    const TextPicture whole = engine.Draw(request, 1);
+    for (const float share : {0.0F, 0.4F, 0.5F, 0.9F}) {
+        request.revealed = share;
+        const TextPicture part = engine.Draw(request, 1);
+        EXPECT_EQ(part.rect, whole.rect);
+        EXPECT_EQ(std::ranges::count(part.bitmap.pixels, kRed),
+                  share < 0.5F ? 0 : std::ranges::count(whole.bitmap.pixels, kRed));
+        EXPECT_EQ(std::ranges::count(part.bitmap.pixels, kGreen), 0);
+    }
+}
+
+TEST_F(TextEngineTest, RightToLeftTextKeepsNumbersAndBracketsInPlace) {
+    struct Case {
+        const char* language;
+        /// Red, green and blue must stand from left to right.
+        const char* text;
+    };
+    const Case kCases[] = {
+        {"he", "<color=#0000FF>זהב</color> <color=#FF0000>+</color><color=#00FF00>1,250</color>"},
+        {"ar", "<color=#0000FF>ذهب</color> <color=#FF0000>3</color>/<color=#00FF00>10</color>"},
+        {"ar", "<color=#0000FF>(</color><color=#00FF00>ذهب</color><color=#FF0000>)</color>"},
+        {"fa", "<color=#0000FF>Cat</color> <color=#00FF00>گربه</color><color=#FF0000>!</color>"},
+        {"ar", "<color=#FF0000>+5</color> <color=#00FF00>3/10</color> <color=#0000FF>05:00</color>"},
+        {"en", "<color=#FF0000>Cat</color> <color=#00FF00>חתול</color><color=#0000FF>!</color>"},
+        {"he", "<color=#0000FF>Cat</color> <color=#00FF00>חתול</color><color=#FF0000>!</color>"},
+    };
+    for (const auto& [language, text] : kCases) {
+        engine.SetLanguage(language);
+        const TextPicture picture = Draw(text);
+        EXPECT_LT(MiddleOf(picture, kRed), MiddleOf(picture, kGreen)) << text;
+        EXPECT_LT(MiddleOf(picture, kGreen), MiddleOf(picture, kBlue)) << text;
+    }
+}
+
+TEST_F(TextEngineTest, AChangeOfLanguageLaysTextsOutAgain) {
+    const char* text = "<color=#FF0000>Cat</color> חתול";
+    EXPECT_LT(MiddleOf(Draw(text), kRed), 0);
+    engine.SetLanguage("he");
+    EXPECT_GT(MiddleOf(Draw(text), kRed), 0);
+}
+
+}  // namespace
+}  // namespace solvarra
