@@ -81,6 +81,7 @@ TEST_F(ArtTest, FaultyDrawingsFailTheBake) {
         const char* complaint;
     } cases[] = {
         {"Test/Blank", "", "", "is empty"},
+        {"Test/Wide", "", "<circle cx='95' cy='50' r='9'/>", "cut off"},
         {"Other/Flag", "", kDot, "Flag is taken"},
         {"Other/SpotWhite", "", kDot, "SpotWhite is taken"},
         {"Test/Box", "data-slice='60 0 60 0'", kDot, "overlap"},

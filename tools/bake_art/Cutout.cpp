@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <memory>
 
 #include "Drawing.h"
@@ -151,7 +150,7 @@ Cutout Trim(const Drawing& drawing, const std::string& path, const Bitmap& bitma
 Cutouts CutOut(const Drawing& drawing) {
     Bitmap bitmap = Render(drawing);
     if (!drawing.mayTouchEdge && TouchesEdge(bitmap)) {
-        std::cerr << drawing.file.string() + ": warning: it is cut off at its edge, and has no data-bleed\n";
+        throw drawing.Error("it is cut off at the edge of its viewBox; if that is meant, give it data-bleed");
     }
     Cutouts cutouts{Trim(drawing, drawing.path, bitmap)};
     if (!drawing.whitePath.empty()) cutouts.white = Trim(drawing, drawing.whitePath, Silhouette(std::move(bitmap)));

@@ -30,7 +30,7 @@ struct Cutouts {
     std::optional<Cutout> white;
 };
 
-/// Throws if the drawing cannot be rendered or comes out empty.
+/// Throws if the drawing cannot be rendered or comes out empty or cut off.
 Cutouts CutOut(const Drawing& drawing);
 
 }  // namespace solvarra::bake

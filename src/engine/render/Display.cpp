@@ -41,6 +41,8 @@ public:
             SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Software OpenGL has a fast path for plain texturing, which SDL's shaders miss: it halves a frame's cost.
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

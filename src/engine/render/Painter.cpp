@@ -43,7 +43,7 @@ Rect RoundInwards(const Rect& rect) {
             {std::floor(rect.max.x + kTolerance), std::floor(rect.max.y + kTolerance)}};
 }
 
-/// The point that lies in `to` as `point` lies in `from`. Edges land exactly on edges, so slices leave no seams.
+/// The point that lies in `to` as `point` lies in `from`.
 Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
     const auto along = [](float at, float fromMin, float fromMax, float toMin, float toMax) {
         return fromMin == fromMax ? toMin : std::lerp(toMin, toMax, (at - fromMin) / (fromMax - fromMin));
@@ -52,16 +52,15 @@ Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
             along(point.y, from.min.y, from.max.y, to.min.y, to.max.y)};
 }
 
-/// Where `region` of the command's sprite goes, as far as the command shows it.
+/// Where `region` of the command's sprite goes, as far as the command shows it. The middle of a sliced sprite may be
+/// a part without width, which is stretched over the whole rectangle.
 Rect Destination(const DrawCommand& command, const Rect& region) {
-    Rect destination = command.rect;
-    const Vec2 min = Remap(region.min, command.part, command.rect);
-    const Vec2 max = Remap(region.max, command.part, command.rect);
-    if (region.min.x > command.part.min.x) destination.min.x = region.min.x > command.part.max.x ? INFINITY : min.x;
-    if (region.min.y > command.part.min.y) destination.min.y = region.min.y > command.part.max.y ? INFINITY : min.y;
-    if (region.max.x < command.part.max.x) destination.max.x = region.max.x < command.part.min.x ? -INFINITY : max.x;
-    if (region.max.y < command.part.max.y) destination.max.y = region.max.y < command.part.min.y ? -INFINITY : max.y;
-    return destination;
+    const Rect& part = command.part;
+    if (!region.Overlaps(part)) return {};
+    const Vec2 min = Remap(region.min, part, command.rect);
+    const Vec2 max = Remap(region.max, part, command.rect);
+    return {{region.min.x > part.min.x ? min.x : command.rect.min.x, region.min.y > part.min.y ? min.y : command.rect.min.y},
+            {region.max.x < part.max.x ? max.x : command.rect.max.x, region.max.y < part.max.y ? max.y : command.rect.max.y}};
 }
 
 Color Premultiply(Color color) {

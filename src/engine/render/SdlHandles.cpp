@@ -51,6 +51,8 @@ SdlHandle<SDL_Texture> MakeTexture(SDL_Renderer& renderer, const Bitmap& bitmap)
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
         ThrowSdlError("Cannot make a texture");
     }
+    // Making a texture turns texturing off without SDL noting it. This sets its books straight.
+    SDL_GL_UnbindTexture(texture.get());
     return texture;
 }
 
