@@ -12,7 +12,7 @@ namespace solvarra {
 namespace {
 
 /// How many pixels of texture may stay in memory while they are not shown, at one pixel to the unit.
-constexpr std::size_t kPageBudget = 12'000'000;
+constexpr std::size_t kPageBudget = 10'000'000;
 constexpr std::size_t kLabelBudget = 1'500'000;
 
 /// Smaller things hide too little to be worth testing everything behind them against.
@@ -59,8 +59,10 @@ Rect Destination(const DrawCommand& command, const Rect& region) {
     if (!region.Overlaps(part)) return {};
     const Vec2 min = Remap(region.min, part, command.rect);
     const Vec2 max = Remap(region.max, part, command.rect);
-    return {{region.min.x > part.min.x ? min.x : command.rect.min.x, region.min.y > part.min.y ? min.y : command.rect.min.y},
-            {region.max.x < part.max.x ? max.x : command.rect.max.x, region.max.y < part.max.y ? max.y : command.rect.max.y}};
+    return {{region.min.x > part.min.x ? min.x : command.rect.min.x,
+             region.min.y > part.min.y ? min.y : command.rect.min.y},
+            {region.max.x < part.max.x ? max.x : command.rect.max.x,
+             region.max.y < part.max.y ? max.y : command.rect.max.y}};
 }
 
 Color Premultiply(Color color) {
