@@ -1,0 +1,7 @@
+#include "popups/effects/PaymentEffectPopup.h"
+
+namespace solvarra {
+
+void PaymentEffectPopup::Init(int, eRewardType, int) {}
+
+}  // namespace solvarra

@@ -1,0 +1,7 @@
+#include "popups/effects/TipEffectPopup.h"
+
+namespace solvarra {
+
+void TipEffectPopup::Init(Vec2, int, int) {}
+
+}  // namespace solvarra
