@@ -6,13 +6,21 @@ void Customer::Build(Node&) {}
 void Customer::Init(int, int, eCustomerSpecialType) {}
 void Customer::StopWalking() {}
 void Customer::QN_OnUpdate() {}
-Vec2 Customer::Position() const {return {};}
-float Customer::GetImageHeight() const {return {};}
-bool Customer::PlayEnterRestaurantAnimation(int, int, Node&, Node&, Node&) {return {};}
+Vec2 Customer::Position() const {
+    return {};
+}
+float Customer::GetImageHeight() const {
+    return {};
+}
+bool Customer::PlayEnterRestaurantAnimation(int, int, Node&, Node&, Node&) {
+    return {};
+}
 void Customer::StartOrderAnimation() {}
 void Customer::PlayCustomerGetFood() {}
 void Customer::PlayEatFood() {}
-int Customer::GetTotalPrice(int&, int&, int&) const {return {};}
+int Customer::GetTotalPrice(int&, int&, int&) const {
+    return {};
+}
 void Customer::PlayAlertBoxAnimation_WaitingGoToPayment() {}
 void Customer::PlayAlertBoxAnimation_Payment() {}
 void Customer::DisableBtnClick() {}
@@ -58,7 +66,9 @@ void Customer::OnFinishedGoToWaitingLine() {}
 void Customer::OnFinishedCustomerGoToWaitingLine_AlreadyFull() {}
 void Customer::PlayReturnAnimatiom() {}
 void Customer::OnFinishedPullWaitingLineAnimation() {}
-bool Customer::TakeDeferredStep(Step) {return {};}
+bool Customer::TakeDeferredStep(Step) {
+    return {};
+}
 void Customer::CancelStepInLine() {}
 void Customer::PlayEnterRestaurantAnimation() {}
 void Customer::OnFinishEnterRestaurantAnimation() {}
@@ -66,7 +76,9 @@ void Customer::StartGoToPaymentAnimation() {}
 void Customer::OnFinishedGoToPayment() {}
 void Customer::StartPullCounterLineAnimation() {}
 void Customer::OnFinishedPullCounterLineAnimation() {}
-bool Customer::StandAtCounter() {return {};}
+bool Customer::StandAtCounter() {
+    return {};
+}
 void Customer::Leave(eCustomerType, const Route&) {}
 
 }  // namespace solvarra

@@ -99,7 +99,8 @@ public:
     void PlayMoveAnimation_CustomerGoToWaitingLine_AlreadyFull(int waitingSeq, OnFinishedWalkAwayCallback callback);
     // The same two, from where it stands instead of from the street's end.
     void PlayMoveAnimation_CustomerGoToWaitingLine_Call(int waitingSeq, OnFinishedMoveAnimaionCallback callback);
-    void PlayMoveAnimation_CustomerGoToWaitingLine_Call_AlreadyFull(int waitingSeq, OnFinishedWalkAwayCallback callback);
+    void PlayMoveAnimation_CustomerGoToWaitingLine_Call_AlreadyFull(int waitingSeq,
+                                                                    OnFinishedWalkAwayCallback callback);
     /// Fades in, standing in the line.
     void PlayAppearFanCustomerAnimation(int waitingSeq, float pauseTime, bool checkPinkCat);
     void PlayPullWaitingLineAnimation();
@@ -108,7 +109,8 @@ public:
     void PlayPullCounterLineAnimation(int seq);
     void PlayPullCounterLineAnimation() { PlayPullCounterLineAnimation(m_waitingSeq); }
     void PlayMoveAnimation_ExitRestaurant(OnFinishedWalkAwayCallback callback);
-    void PlayMoveAnimation_WalkAway_TimeOver(bool isShowAlertBoxSad, bool checkShowReportPopup, OnFinishedWalkAwayCallback callback);
+    void PlayMoveAnimation_WalkAway_TimeOver(bool isShowAlertBoxSad, bool checkShowReportPopup,
+                                             OnFinishedWalkAwayCallback callback);
     void PlayMoveAnimation_WalkAway_PinkCat(OnFinishedWalkAwayCallback callback);
 
 private:

@@ -37,7 +37,8 @@ public:
     void PlayPullWaitingLineAnimation();
 
     /// Offers a seat to the head of the line, and tells whether it walks in.
-    bool PlayMoveAnimation_EnterRestaurant(int customerIndex, int seatSeq, Node& frontChair, Node& frontTable, Node& frontCounter);
+    bool PlayMoveAnimation_EnterRestaurant(int customerIndex, int seatSeq, Node& frontChair, Node& frontTable,
+                                           Node& frontCounter);
     void PlayMoveAnimation_EnterRestaurant_Fail(int customerIndex);
 
     void PlayMoveAnimation_GoToPayment(int customerIndex);

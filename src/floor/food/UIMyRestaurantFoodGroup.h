@@ -25,7 +25,8 @@ public:
     void Init() { DisableAllFood(); }
 
     /// Serves an item, the guest's `currFoodCount`-th of `totalFoodCount`.
-    void EnableFood(eFoodCategoryType courseType, int customerIndex, int seatSeq, int orderFoodIndex, int orderFoodSeq, float eatFoodTime, int currFoodCount, int totalFoodCount);
+    void EnableFood(eFoodCategoryType courseType, int customerIndex, int seatSeq, int orderFoodIndex, int orderFoodSeq,
+                    float eatFoodTime, int currFoodCount, int totalFoodCount);
     void ShowFoodTip(int seatSeq);
     void PlayStandByCleanPlateAnimation(int seatSeq);
     void ChangeWaitingNextOrder(int seq);

@@ -14,7 +14,9 @@ void Animal::OnClickAnimal() {}
 void Animal::Awake() {}
 void Animal::PlayFrames(const AnimalAnimationData&) {}
 void Animal::PlayNextStep() {}
-Vec2 Animal::GetToPos() {return {};}
+Vec2 Animal::GetToPos() {
+    return {};
+}
 void Animal::CollectGold() {}
 
 }  // namespace solvarra

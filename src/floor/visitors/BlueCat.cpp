@@ -9,7 +9,9 @@ void BlueCat::OnClickBtn() {}
 void BlueCat::Awake() {}
 void BlueCat::PlayFrames(std::string_view) {}
 void BlueCat::OnArrived() {}
-Routine BlueCat::GiveGold() {co_return;}
+Routine BlueCat::GiveGold() {
+    co_return;
+}
 void BlueCat::OnMessageClosed() {}
 void BlueCat::PlayDisappearBlueCatAnimation() {}
 
