@@ -41,7 +41,7 @@ public:
             SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        // Software OpenGL has a fast path for plain texturing, which SDL's shaders miss: it halves a frame's cost.
+        // Plain texturing is all that is needed, and compiling SDL's shaders would cost start-up time and memory.
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
