@@ -11,8 +11,14 @@ class PendingActions {
 public:
     template <class Function>
     void After(float seconds, Function function) {
+        QNTimerController::Instance().PlayTimerAnimation(seconds, Bind(std::move(function)));
+    }
+
+    /// An action to keep and hand to the timer service again and again. Calling it off makes it empty.
+    template <class Function>
+    Action Bind(Function function) {
         if (!m_owner) m_owner.emplace();
-        QNTimerController::Instance().PlayTimerAnimation(seconds, {&*m_owner, std::move(function)});
+        return {&*m_owner, std::move(function)};
     }
 
     void Cancel() { m_owner.reset(); }

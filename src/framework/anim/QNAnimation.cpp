@@ -53,7 +53,8 @@ void QNAnimation::PauseInline(float seconds) {
 
 void QNAnimation::PauseOnTimer(float seconds) {
     m_checkTime = false;
-    m_pending.After(seconds, [this] { StartAnimation(); });
+    if (!m_restart) m_restart = m_pending.Bind([this] { StartAnimation(); });
+    QNTimerController::Instance().PlayTimerAnimation(seconds, m_restart);
 }
 
 void QNAnimation::StartAnimation() {

@@ -58,6 +58,8 @@ protected:
 
 private:
     bool m_checkPauseTime = false;
+    /// Kept, so that the pauses of a loop allocate nothing.
+    Action m_restart;
 };
 
 }  // namespace solvarra
