@@ -1,0 +1,7 @@
+#include "popups/common/RewardEffectPopup.h"
+
+namespace solvarra {
+
+void RewardEffectPopup::Init(eRewardType, int) {}
+
+}  // namespace solvarra

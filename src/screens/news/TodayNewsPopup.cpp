@@ -1,0 +1,7 @@
+#include "screens/news/TodayNewsPopup.h"
+
+namespace solvarra {
+
+void TodayNewsPopup::Init() {}
+
+}  // namespace solvarra
