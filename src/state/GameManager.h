@@ -360,6 +360,8 @@ private:
     };
 
     void Init_SaveData();
+    void InitWaits();
+    void CountDays(int days);
     void PlayEffect_Goldcounter();
     /// A unit as its table describes it; `suffix` tells the log which list it was meant for.
     std::optional<FoodItemData> MakeUnit(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade,

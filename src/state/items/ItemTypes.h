@@ -51,4 +51,8 @@ constexpr ItemRange ItemsOf(eFoodCategoryType category) {
 inline constexpr eFoodCategoryType kMarketCategories[] = {eFoodCategoryType::FoodMaterial, eFoodCategoryType::Drink,
                                                           eFoodCategoryType::Dessert};
 
+constexpr bool IsMarketCategory(eFoodCategoryType category) {
+    return category >= eFoodCategoryType::FoodMaterial && category <= eFoodCategoryType::Dessert;
+}
+
 }  // namespace solvarra

@@ -11,6 +11,9 @@ namespace solvarra {
 /// What the black cat gives away today: a food material, a drink and a dessert, as far as they are unlocked.
 class BlackCatData {
 public:
+    /// How many of the three the upgrades allow.
+    static int CountUnlockedGifts();
+
     /// No gifts, and nothing collected.
     void Init();
 
@@ -34,7 +37,7 @@ public:
     void ConvertJsonStrToData(std::string_view text);
 
 private:
-    void RollGift(int place, eFoodCategoryType category, ItemRange items, int defaultMaxCount);
+    void RollGift(int place);
 
     bool m_isComplete = false;
     std::vector<BlackCatDataItem> m_itemList;

@@ -89,6 +89,7 @@ private:
     void LoadQuestXMLData(const TableSource& source);
     void LoadUpgradeXMLData(const TableSource& source, eUpgradeType group);
     void AddLanguageData(LanguageData row);
+    const RestaurantGradeData* FindGrade(eRestaurantGradeType grade) const;
     const UpgradeData* GetUpgradeRowOfGroup(eUpgradeType group, eUpgradeType type, int seq) const;
 
     std::vector<RestaurantGradeData> m_restaurantGradeXMLDataList;

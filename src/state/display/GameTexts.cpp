@@ -1,0 +1,142 @@
+#include "state/display/GameTexts.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/widgets/Label.h"
+#include "framework/LocalizeManager.h"
+#include "platform/Platform.h"
+#include "popups/common/CommonPopup.h"
+
+namespace solvarra {
+namespace {
+
+constexpr std::string_view kBodyColor = "<color=#323232>";
+constexpr std::string_view kToHighlight = "</color><color=#DC6432>";
+constexpr std::string_view kToBody = "</color><color=#323232>";
+constexpr int kUsualMinFontSize = 20;
+
+std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant, int number) {
+    const std::string group = GameTexts::GetFoodItemGroupSpriteName(category);
+    return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
+}
+
+std::string AfterGrade(eFoodGradeType grade, std::string_view name) {
+    return Format("(({0})) {1}", grade > eFoodGradeType::Normal ? GameTexts::GetFoodGradeName(grade) : "", name);
+}
+
+std::string_view FontPath(eLanguageType language) {
+    switch (language) {
+        case eLanguageType::English:
+        case eLanguageType::Korean: return "Font/FontKorean";
+        case eLanguageType::Japanese: return "Font/FontJapanese";
+        default: return "Font/FontDefault";
+    }
+}
+
+std::string_view MessageKey(eCallBackType code) {
+    const bool onIPhone = Platform::Instance().Kind() == PlatformKind::IPhone;
+    switch (code) {
+        case eCallBackType::ConnectFail:
+            return onIPhone ? "SystemMessage_AppStoreConnectionError" : "SystemMessage_GooglePlayConnectionError";
+        case eCallBackType::NetworkFail: return "SystemMessage_NetworkConnectionIsUnstable";
+        case eCallBackType::LoadDataNotExist:
+            return onIPhone ? "SystemMessage_AppStoreLoadFromServerFail" : "SystemMessage_GooglePlayLoadFromServerFail";
+        case eCallBackType::LoadDataFail: return "SystemMessage_LoadDataFail";
+        case eCallBackType::ShowAdCancel: return "SystemMessage_ShowADCancel";
+        case eCallBackType::ShowAdFail: return "SystemMessage_FailToGetAD";
+        case eCallBackType::ShowAdTodayEnd: return "SystemMessage_ShowADTodayEnd";
+        case eCallBackType::ShowAdAppTrackingFail: return "SystemMessage_AlertAppTrackingDesc";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+eFoodCategoryType GameTexts::ConvertItemTypeToFoodCategoryType(eFoodItemType type) {
+    for (const eFoodCategoryType category : kMarketCategories) {
+        // The two values that mark a category's ends belong to it.
+        const ItemRange items = ItemsOf(category);
+        if (ItemRange{items.first - 1, items.last + 1}.Contains(ToInt(type))) return category;
+    }
+    return eFoodCategoryType::None;
+}
+
+std::string GameTexts::GetFoodItemSpriteName(eFoodCategoryType category, int number) {
+    return ItemSpriteName(category, "", number);
+}
+
+std::string GameTexts::GetFoodItemSpriteName(eFoodCategoryType category, eFoodItemType type) {
+    return GetFoodItemSpriteName(category, ToInt(type));
+}
+
+std::string GameTexts::GetFoodItemWhiteSpriteName(eFoodCategoryType category, int number) {
+    return ItemSpriteName(category, "White", number);
+}
+
+std::string GameTexts::GetFoodItemWhiteSpriteName(eFoodCategoryType category, eFoodItemType type) {
+    return GetFoodItemWhiteSpriteName(category, ToInt(type));
+}
+
+std::string GameTexts::GetFoodItemGroupSpriteName(eFoodCategoryType category) {
+    return category == eFoodCategoryType::Food || IsMarketCategory(category) ? std::string(EnumName(category)) : std::string();
+}
+
+std::string GameTexts::GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade) {
+    if (!IsMarketCategory(category)) return {};
+    const std::string name = Localize(GetFoodItemSpriteName(category, type));
+    return grade > eFoodGradeType::Normal ? AfterGrade(grade, name) : name;
+}
+
+std::string GameTexts::GetFoodName(int foodIndex, eFoodGradeType grade) {
+    return AfterGrade(grade, Localize(GetFoodItemSpriteName(eFoodCategoryType::Food, foodIndex)));
+}
+
+std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
+    return Localize(Format("FoodGradeType_{0}", grade));
+}
+
+std::string GameTexts::GetFoodEatSpeedName(eFoodEatSpeedType speed) {
+    return Localize(Format("EatFoodSpeed_{0}", speed));
+}
+
+std::string GameTexts::ConvertTextToColor(std::string_view text) {
+    std::string marked(text);
+    if (marked.find("(((") != std::string::npos) {
+        marked = ReplaceAll(ReplaceAll(marked, "(((", Format("({0}", kToHighlight)), ")))", Format("{0})", kToBody));
+    }
+    if (marked.find("((") != std::string::npos) marked = ReplaceAll(ReplaceAll(marked, "((", kToHighlight), "))", kToBody);
+    return Format("{0}{1}</color>", kBodyColor, marked);
+}
+
+std::string GameTexts::ConvertIntToFormatNumber(int value) {
+    if (value >= 1'000'000) return Format("{0}m", value / 1'000'000);
+    if (value >= 1000) return Format("{0}k", value / 1000);
+    return std::to_string(value);
+}
+
+const Font* GameTexts::GetFont() {
+    const Font* font = Resources::Instance().FindFont(FontPath(LocalizeManager::Instance().currLanguage()));
+    if (!font) Log::Warning("GameManager:: GetFont - font is null.");
+    return font;
+}
+
+void GameTexts::LocalizeText(Label* label, int minSize) {
+    if (!label) return;
+    const eLanguageType language = LocalizeManager::Instance().currLanguage();
+    const bool isDenseScript = language >= eLanguageType::Japanese && language <= eLanguageType::Thai;
+    label->SetFont(GetFont());
+    label->SetMinFontSize(isDenseScript ? minSize : kUsualMinFontSize);
+}
+
+bool GameTexts::CheckNetwork(bool isShowAlertPopup) {
+    if (Platform::Instance().GetReachability() != Reachability::NotReachable) return true;
+    if (isShowAlertPopup) ShowCallbackMessagePopup(eCallBackType::NetworkFail);
+    return false;
+}
+
+void GameTexts::ShowCallbackMessagePopup(eCallBackType code) {
+    if (const std::string_view key = MessageKey(code); !key.empty()) CommonPopup::Tell(Localize(key));
+}
+
+}  // namespace solvarra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/goals/QuestData.h"
+#include "state/goals/RestaurantGradeData.h"
+#include "state/save/SavedGame.h"
+
+namespace solvarra {
+
+class GameTables;
+enum class eLanguageType;
+
+/// Everything that a save text says.
+struct SaveContents {
+    SavedGame game;
+    eLanguageType language{};
+    /// Copies of the table rows that the game's key lists name, with their progress.
+    std::vector<QuestData> quests;
+    std::vector<RestaurantGradeData> grades;
+};
+
+/// The plain text of the save. The keys and their order are a file format.
+std::string WriteSaveText(const SaveContents& contents);
+
+/// Reads a plain save text over `current`, whose records stay where the text has none. Entries that the tables do not
+/// know are dropped. Nothing, with a warning, if any part of the text is malformed.
+std::optional<SaveContents> ReadSaveText(std::string_view text, const SavedGame& current, const GameTables& tables);
+
+}  // namespace solvarra
