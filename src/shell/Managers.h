@@ -6,6 +6,7 @@
 #include "framework/PositionManager.h"
 #include "framework/QNTimerController.h"
 #include "framework/UpdateManager.h"
+#include "state/GameManager.h"
 
 namespace solvarra {
 
@@ -22,6 +23,7 @@ private:
     PopupManager m_popupManager;
     PositionManager m_positionManager;
     LocalizeManager m_localizeManager;
+    GameManager m_gameManager;
 };
 
 }  // namespace solvarra
