@@ -23,9 +23,11 @@ constexpr int kLastBeginnerDay = 2;
 constexpr int kCheeringRedraws = 10;
 
 /// What a beginner can make use of before there are drinks, and before there are desserts.
-constexpr eSpecialDayType kWithoutDrinks[] = {FoodMaterialCountUp, FoodMaterialDiscount, FoodMaterialGradeUp, TipDay, EatFoodFast, EatFoodMany};
-constexpr eSpecialDayType kWithoutDesserts[] = {FoodMaterialCountUp, FoodMaterialDiscount, FoodMaterialGradeUp, DrinkCountUp,
-    DrinkDiscount, DrinkGradeUp, TipDay, EatFoodFast, EatFoodSlow, EatFoodMany, EatDrinkMany, OverTimeDay, EarlyTimeDay};
+constexpr eSpecialDayType kWithoutDrinks[] = {FoodMaterialCountUp, FoodMaterialDiscount, FoodMaterialGradeUp, TipDay,
+                                              EatFoodFast,         EatFoodMany};
+constexpr eSpecialDayType kWithoutDesserts[] = {
+    FoodMaterialCountUp, FoodMaterialDiscount, FoodMaterialGradeUp, DrinkCountUp, DrinkDiscount, DrinkGradeUp, TipDay,
+    EatFoodFast,         EatFoodSlow,          EatFoodMany,         EatDrinkMany, OverTimeDay,   EarlyTimeDay};
 
 template <class E>
 E Next(E value) {
@@ -130,8 +132,15 @@ std::string DayTimeData::ConvertDataToJsonStr() const {
     const auto writeEntry = [](const SpecialDay& entry) {
         return RecordWriter().Enum("specialDayType", entry.type).Int("day", entry.day).Finish();
     };
-    return RecordWriter().Int("year", m_year).Enum("month", m_month).Int("day", m_day).Enum("season", m_season)
-        .Enum("week", m_week).Enum("dayOfWeek", m_dayOfWeek).List("specialDayList", m_specialDayList, writeEntry).Finish();
+    return RecordWriter()
+        .Int("year", m_year)
+        .Enum("month", m_month)
+        .Int("day", m_day)
+        .Enum("season", m_season)
+        .Enum("week", m_week)
+        .Enum("dayOfWeek", m_dayOfWeek)
+        .List("specialDayList", m_specialDayList, writeEntry)
+        .Finish();
 }
 
 void DayTimeData::ConvertJsonStrToData(std::string_view text) {
@@ -151,7 +160,8 @@ void DayTimeData::ConvertJsonStrToData(std::string_view text) {
         const RecordReader entry(entryText);
         const int day = entry.Int("day");
         if (CheckSpecialDay(day)) {
-            Log::Warning("DayTimeData:: ConvertJsonStrToData - Already Exist Key: {0}, specialDay: {1}", day, GetSpecialDayType(day));
+            Log::Warning("DayTimeData:: ConvertJsonStrToData - Already Exist Key: {0}, specialDay: {1}", day,
+                         GetSpecialDayType(day));
         } else if (day >= 1 && day <= kLongestMonth) {
             SetSpecialDay(day, entry.Enum<eSpecialDayType>("specialDayType"));
         }

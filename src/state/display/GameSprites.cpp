@@ -50,7 +50,8 @@ GameSprites::Frames GameSprites::GetCharacterSpriteArr(int look, eDirectionType 
     return GetSpriteArr(Format("Character{0:00}_{1}_{2}", look, move, direction), "Character");
 }
 
-GameSprites::Frames GameSprites::GetCharacterWhiteSpriteArr(int look, eDirectionType direction, eCharacterMoveType move) {
+GameSprites::Frames GameSprites::GetCharacterWhiteSpriteArr(int look, eDirectionType direction,
+                                                            eCharacterMoveType move) {
     return GetSpriteArr(Format("Character{0:00}_White_{1}_{2}", look, move, direction), "Character");
 }
 

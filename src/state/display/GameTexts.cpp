@@ -79,7 +79,8 @@ std::string GameTexts::GetFoodItemWhiteSpriteName(eFoodCategoryType category, eF
 }
 
 std::string GameTexts::GetFoodItemGroupSpriteName(eFoodCategoryType category) {
-    return category == eFoodCategoryType::Food || IsMarketCategory(category) ? std::string(EnumName(category)) : std::string();
+    return category == eFoodCategoryType::Food || IsMarketCategory(category) ? std::string(EnumName(category))
+                                                                             : std::string();
 }
 
 std::string GameTexts::GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade) {
@@ -105,7 +106,8 @@ std::string GameTexts::ConvertTextToColor(std::string_view text) {
     if (marked.find("(((") != std::string::npos) {
         marked = ReplaceAll(ReplaceAll(marked, "(((", Format("({0}", kToHighlight)), ")))", Format("{0})", kToBody));
     }
-    if (marked.find("((") != std::string::npos) marked = ReplaceAll(ReplaceAll(marked, "((", kToHighlight), "))", kToBody);
+    if (marked.find("((") != std::string::npos)
+        marked = ReplaceAll(ReplaceAll(marked, "((", kToHighlight), "))", kToBody);
     return Format("{0}{1}</color>", kBodyColor, marked);
 }
 
@@ -136,7 +138,7 @@ bool GameTexts::CheckNetwork(bool isShowAlertPopup) {
 }
 
 void GameTexts::ShowCallbackMessagePopup(eCallBackType code) {
-    if (const std::string_view key = MessageKey(code); !key.empty()) CommonPopup::Tell(Localize(key));
+    if (const std::string_view key = MessageKey(code); !key.empty()) Log::Warning("{0}", Localize(key));
 }
 
 }  // namespace solvarra

@@ -37,7 +37,8 @@ void GameManager::AddQuestCount(eQuestType type, int addCount) {
 }
 
 bool GameManager::CheckQuest_PossibleGetReward() const {
-    return std::ranges::any_of(m_saved.questListKeyList, [this](eQuestType type) { return GetQuestXMLData(type)->IsRewardWaiting(); });
+    return std::ranges::any_of(m_saved.questListKeyList,
+                               [this](eQuestType type) { return GetQuestXMLData(type)->IsRewardWaiting(); });
 }
 
 void GameManager::ResetQuestData() {

@@ -24,7 +24,10 @@ void Goal::ClearProgress() {
 }
 
 void Goal::WriteProgress(RecordWriter& writer) const {
-    writer.Int("index", m_index).Int("currCount", m_currCount).Flag("complete", m_complete).Flag("getRewardComplete", m_getRewardComplete);
+    writer.Int("index", m_index)
+        .Int("currCount", m_currCount)
+        .Flag("complete", m_complete)
+        .Flag("getRewardComplete", m_getRewardComplete);
 }
 
 void Goal::ReadProgress(const RecordReader& reader) {

@@ -8,8 +8,12 @@ namespace solvarra {
 
 QuestData::QuestData(int index, eQuestType questType, int questCount, eRewardType rewardType, int rewardCount,
                      std::string idAndroid, std::string idIPhone, std::string maxIdAndroid, std::string maxIdIPhone)
-    : Goal(index, questCount, rewardType, rewardCount), m_questType(questType), m_QuestID_AOS(std::move(idAndroid)),
-      m_QuestID_IOS(std::move(idIPhone)), m_QuestID_Max_AOS(std::move(maxIdAndroid)), m_QuestID_Max_IOS(std::move(maxIdIPhone)) {}
+    : Goal(index, questCount, rewardType, rewardCount),
+      m_questType(questType),
+      m_QuestID_AOS(std::move(idAndroid)),
+      m_QuestID_IOS(std::move(idIPhone)),
+      m_QuestID_Max_AOS(std::move(maxIdAndroid)),
+      m_QuestID_Max_IOS(std::move(maxIdIPhone)) {}
 
 void QuestData::InitData() {
     ClearProgress();

@@ -7,9 +7,12 @@
 namespace solvarra {
 
 RestaurantGradeData::RestaurantGradeData(int index, eRestaurantGradeType restaurantGradeType, int restaurantGradeCount,
-                        eRewardType rewardType, int rewardCount, std::string idAndroid, std::string idIPhone)
-    : Goal(index, restaurantGradeCount, rewardType, rewardCount), m_restaurantGradeType(restaurantGradeType),
-      m_restaurantGradeID_AOS(std::move(idAndroid)), m_restaurantGradeID_IOS(std::move(idIPhone)) {}
+                                         eRewardType rewardType, int rewardCount, std::string idAndroid,
+                                         std::string idIPhone)
+    : Goal(index, restaurantGradeCount, rewardType, rewardCount),
+      m_restaurantGradeType(restaurantGradeType),
+      m_restaurantGradeID_AOS(std::move(idAndroid)),
+      m_restaurantGradeID_IOS(std::move(idIPhone)) {}
 
 std::string RestaurantGradeData::ConvertDataToJsonStr() const {
     RecordWriter writer;

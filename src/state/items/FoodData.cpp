@@ -12,19 +12,23 @@ constexpr int kRareSurcharge = 2;
 constexpr int kSuperRareSurcharge = 4;
 
 bool HasEveryKindOf(std::span<const eFoodItemType> materials, std::span<const eFoodItemType> wanted) {
-    return std::ranges::all_of(wanted, [materials](eFoodItemType kind) { return std::ranges::count(materials, kind) > 0; });
+    return std::ranges::all_of(wanted,
+                               [materials](eFoodItemType kind) { return std::ranges::count(materials, kind) > 0; });
 }
 
 }  // namespace
 
 FoodData::FoodData(int index, std::vector<eFoodItemType> requiredFoodMaterialList, int price,
                    eFoodEatSpeedType eatSpeedType)
-    : m_index(index), m_requiredFoodMaterialList(std::move(requiredFoodMaterialList)), m_price(price),
+    : m_index(index),
+      m_requiredFoodMaterialList(std::move(requiredFoodMaterialList)),
+      m_price(price),
       m_eatSpeedType(eatSpeedType) {}
 
 bool FoodData::CheckFoodMaterial(std::span<const eFoodItemType> materials) const {
     return materials.size() == m_requiredFoodMaterialList.size() &&
-           HasEveryKindOf(materials, m_requiredFoodMaterialList) && HasEveryKindOf(m_requiredFoodMaterialList, materials);
+           HasEveryKindOf(materials, m_requiredFoodMaterialList) &&
+           HasEveryKindOf(m_requiredFoodMaterialList, materials);
 }
 
 std::string FoodData::GetFoodMaterialSpriteName(int seq) const {

@@ -21,15 +21,21 @@ std::string FoodItemData::GetFoodEatSpeedName() const {
 }
 
 std::string FoodItemData::ConvertDataToJsonStr() const {
-    return RecordWriter().Int("index", m_index).Enum("foodCategoryType", m_foodCategoryType)
-        .Enum("foodItemType", m_foodItemType).Enum("foodGradeType", m_foodGradeType).Int("price", m_price).Finish();
+    return RecordWriter()
+        .Int("index", m_index)
+        .Enum("foodCategoryType", m_foodCategoryType)
+        .Enum("foodItemType", m_foodItemType)
+        .Enum("foodGradeType", m_foodGradeType)
+        .Int("price", m_price)
+        .Finish();
 }
 
 void FoodItemData::ConvertJsonStrToData(std::string_view text) {
     if (text.empty()) return;
     const RecordReader reader(text);
     Init(reader.Int("index"), reader.Enum<eFoodCategoryType>("foodCategoryType"),
-         reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum<eFoodGradeType>("foodGradeType"), reader.Price("price"));
+         reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum<eFoodGradeType>("foodGradeType"),
+         reader.Price("price"));
 }
 
 }  // namespace solvarra

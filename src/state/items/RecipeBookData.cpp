@@ -10,8 +10,12 @@ void RecipeBookData::SetFoodRewardComplete() {
 }
 
 std::string RecipeBookData::ConvertDataToJsonStr() const {
-    return RecordWriter().Enum("itemType", m_itemType).Enum("foodGradeType", m_foodGradeType)
-        .Flag("isReward", m_isReward).Flag("isRewardComplete", m_isRewardComplete).Finish();
+    return RecordWriter()
+        .Enum("itemType", m_itemType)
+        .Enum("foodGradeType", m_foodGradeType)
+        .Flag("isReward", m_isReward)
+        .Flag("isRewardComplete", m_isRewardComplete)
+        .Finish();
 }
 
 void RecipeBookData::ConvertJsonStrToData(std::string_view text) {

@@ -27,9 +27,12 @@ struct GiftKind {
 
 /// In the order of their places.
 constexpr GiftKind kGifts[] = {
-    {eFoodCategoryType::FoodMaterial, eShopItemType::FoodMaterial, eUpgradeRewardType::OpenMarket, eUpgradeRewardType::IncreaseCountOfFoodMaterial, 2},
-    {eFoodCategoryType::Drink, eShopItemType::Drink, eUpgradeRewardType::IncreaseSlotOfDrink, eUpgradeRewardType::IncreaseCountOfDrink, 1},
-    {eFoodCategoryType::Dessert, eShopItemType::Dessert, eUpgradeRewardType::IncreaseSlotOfDessert, eUpgradeRewardType::IncreaseCountOfDessert, 1}};
+    {eFoodCategoryType::FoodMaterial, eShopItemType::FoodMaterial, eUpgradeRewardType::OpenMarket,
+     eUpgradeRewardType::IncreaseCountOfFoodMaterial, 2},
+    {eFoodCategoryType::Drink, eShopItemType::Drink, eUpgradeRewardType::IncreaseSlotOfDrink,
+     eUpgradeRewardType::IncreaseCountOfDrink, 1},
+    {eFoodCategoryType::Dessert, eShopItemType::Dessert, eUpgradeRewardType::IncreaseSlotOfDessert,
+     eUpgradeRewardType::IncreaseCountOfDessert, 1}};
 constexpr int kGiftCount = static_cast<int>(std::size(kGifts));
 
 bool IsUnlocked(const GiftKind& gift) {
@@ -95,13 +98,16 @@ const BlackCatDataItem* BlackCatData::GetItemData(int seq) const {
 
 std::string BlackCatData::GetName() const {
     std::string line;
-    for (const BlackCatDataItem& gift : m_itemList) line = line.empty() ? gift.GetName() : Format("{0}, {1}", line, gift.GetName());
+    for (const BlackCatDataItem& gift : m_itemList)
+        line = line.empty() ? gift.GetName() : Format("{0}, {1}", line, gift.GetName());
     return line;
 }
 
 std::string BlackCatData::ConvertDataToJsonStr() const {
-    return RecordWriter().Flag("isComplete", m_isComplete)
-        .List("itemList", m_itemList, [](const BlackCatDataItem& gift) { return gift.ConvertDataToJsonStr(); }).Finish();
+    return RecordWriter()
+        .Flag("isComplete", m_isComplete)
+        .List("itemList", m_itemList, [](const BlackCatDataItem& gift) { return gift.ConvertDataToJsonStr(); })
+        .Finish();
 }
 
 void BlackCatData::ConvertJsonStrToData(std::string_view text) {
@@ -112,7 +118,8 @@ void BlackCatData::ConvertJsonStrToData(std::string_view text) {
     for (const std::string& entry : reader.List("itemList")) {
         BlackCatDataItem gift;
         gift.ConvertJsonStrToData(entry);
-        if (gift.shopItemType() != eShopItemType::None && GetItemDataListCount() < kGiftCount) m_itemList.push_back(gift);
+        if (gift.shopItemType() != eShopItemType::None && GetItemDataListCount() < kGiftCount)
+            m_itemList.push_back(gift);
     }
 }
 

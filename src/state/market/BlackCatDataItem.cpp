@@ -22,9 +22,14 @@ eFoodCategoryType CategoryOf(eShopItemType type) {
 
 }  // namespace
 
-BlackCatDataItem::BlackCatDataItem(eShopItemType shopItemType, eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade, int count)
-    : m_shopItemType(shopItemType), m_foodCategoryType(category), m_foodItemType(type), m_foodGradeType(grade),
-      m_foodIndex(ToInt(type)), m_count(count) {}
+BlackCatDataItem::BlackCatDataItem(eShopItemType shopItemType, eFoodCategoryType category, eFoodItemType type,
+                                   eFoodGradeType grade, int count)
+    : m_shopItemType(shopItemType),
+      m_foodCategoryType(category),
+      m_foodItemType(type),
+      m_foodGradeType(grade),
+      m_foodIndex(ToInt(type)),
+      m_count(count) {}
 
 eFoodCategoryType BlackCatDataItem::SpriteCategory() const {
     return IsMarketCategory(m_foodCategoryType) ? m_foodCategoryType : eFoodCategoryType::None;
@@ -50,9 +55,14 @@ std::string BlackCatDataItem::GetName() const {
 }
 
 std::string BlackCatDataItem::ConvertDataToJsonStr() const {
-    return RecordWriter().Enum("shopItemType", m_shopItemType).Enum("foodCategoryType", m_foodCategoryType)
-        .Enum("foodItemType", m_foodItemType).Enum("foodGradeType", m_foodGradeType).Int("foodIndex", m_foodIndex)
-        .Int("count", m_count).Finish();
+    return RecordWriter()
+        .Enum("shopItemType", m_shopItemType)
+        .Enum("foodCategoryType", m_foodCategoryType)
+        .Enum("foodItemType", m_foodItemType)
+        .Enum("foodGradeType", m_foodGradeType)
+        .Int("foodIndex", m_foodIndex)
+        .Int("count", m_count)
+        .Finish();
 }
 
 void BlackCatDataItem::ConvertJsonStrToData(std::string_view text) {

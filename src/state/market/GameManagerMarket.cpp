@@ -7,7 +7,8 @@ namespace {
 
 /// By place. The special stall draws its own as soon as it is stocked.
 constexpr eFoodCategoryType kStallCategories[ShopkeeperData::kStallCount] = {
-    eFoodCategoryType::FoodMaterial, eFoodCategoryType::Drink, eFoodCategoryType::Dessert, eFoodCategoryType::FoodMaterial};
+    eFoodCategoryType::FoodMaterial, eFoodCategoryType::Drink, eFoodCategoryType::Dessert,
+    eFoodCategoryType::FoodMaterial};
 
 }  // namespace
 

@@ -74,7 +74,8 @@ Vec2 MarketLayout::GetShopkeeperItemPosition(int seq, int slot) {
     return GetShopkeeperPosition(seq) + Vec2(kSlotSpacing * static_cast<float>(SlotColumn(seq, slot)), -kSlotDrop);
 }
 
-eDirectionType MarketLayout::GetDirectionType_MoveToShopkeeper_First(int prevSeq, int nextSeq, int prevSlot, int nextSlot) {
+eDirectionType MarketLayout::GetDirectionType_MoveToShopkeeper_First(int prevSeq, int nextSeq, int prevSlot,
+                                                                     int nextSlot) {
     if (prevSeq < 0) return nextSeq == 0 ? eDirectionType::Left : eDirectionType::Back;
     if (prevSeq == nextSeq) return AlongStall(prevSeq, prevSlot, nextSlot);
     if (RowOf(prevSeq) == RowOf(nextSeq)) return Sideways(prevSeq, nextSeq, eDirectionType::Back);
@@ -82,9 +83,11 @@ eDirectionType MarketLayout::GetDirectionType_MoveToShopkeeper_First(int prevSeq
     return Towards(prevSeq) == eDirectionType::Left ? eDirectionType::Right : eDirectionType::Left;
 }
 
-eDirectionType MarketLayout::GetDirectionType_MoveToShopkeeper_Second(int prevSeq, int nextSeq, int prevSlot, int nextSlot) {
+eDirectionType MarketLayout::GetDirectionType_MoveToShopkeeper_Second(int prevSeq, int nextSeq, int prevSlot,
+                                                                      int nextSlot) {
     if (prevSeq < 0 && nextSeq == 0) return eDirectionType::None;
-    if (RowOf(prevSeq) != RowOf(nextSeq)) return RowOf(prevSeq) < RowOf(nextSeq) ? eDirectionType::Back : eDirectionType::Front;
+    if (RowOf(prevSeq) != RowOf(nextSeq))
+        return RowOf(prevSeq) < RowOf(nextSeq) ? eDirectionType::Back : eDirectionType::Front;
     if (prevSeq < 0) return Towards(nextSeq);
     return Sideways(prevSeq, nextSeq, Sideways(prevSlot, nextSlot, eDirectionType::None));
 }

@@ -43,8 +43,12 @@ void ShopkeeperData::ItemData::MinusCount() {
 }
 
 std::string ShopkeeperData::ItemData::ConvertDataToJsonStr() const {
-    return RecordWriter().Enum("foodItemType", m_foodItemType).Enum("foodGradeType", m_foodGradeType)
-        .Int("count", m_count).Int("price", m_price).Finish();
+    return RecordWriter()
+        .Enum("foodItemType", m_foodItemType)
+        .Enum("foodGradeType", m_foodGradeType)
+        .Int("count", m_count)
+        .Int("price", m_price)
+        .Finish();
 }
 
 void ShopkeeperData::ItemData::ConvertJsonStrToData(std::string_view text) {
@@ -83,7 +87,8 @@ ItemRange ShopkeeperData::DrawItemRange() {
         m_foodCategoryType = kMarketCategories[DrawBetween(0, std::size(kMarketCategories) - 1)];
         return ItemsOf(m_foodCategoryType);
     }
-    const int first = ItemsOf(IsMarketCategory(m_foodCategoryType) ? m_foodCategoryType : eFoodCategoryType::Food).first;
+    const int first =
+        ItemsOf(IsMarketCategory(m_foodCategoryType) ? m_foodCategoryType : eFoodCategoryType::Food).first;
     const int newest = GameManager::Instance().GetWholeUpgradeValue(m_upgradeType, eUpgradeRewardType::AddNewItem);
     return {first, newest > 0 ? newest : first};
 }
@@ -105,8 +110,9 @@ void ShopkeeperData::RefreshData(int seq, bool isNewItem) {
 
     const FoodItemData* row = GameManager::Instance().GetItemXMLData(m_foodCategoryType, item);
     if (!row) {
-        Log::Warning("ShopkeeperData:: RefreshData - Not Exist FoodItemData. FoodCategoryType : {0}, FoodItemType : {1}",
-                     m_foodCategoryType, item);
+        Log::Warning(
+            "ShopkeeperData:: RefreshData - Not Exist FoodItemData. FoodCategoryType : {0}, FoodItemType : {1}",
+            m_foodCategoryType, item);
         return;
     }
     const int price = DrawBetween(row->priceMin(), row->priceMax());
@@ -117,7 +123,8 @@ void ShopkeeperData::RefreshData(int seq, bool isNewItem) {
 
 const ShopkeeperData::ItemData* ShopkeeperData::GetItemData(int seq) const {
     if (seq >= 0 && seq < GetCurrentItemListCount()) return &m_itemDataList[seq];
-    Log::Warning("ShopkeeperData:: GetItemData - seq is invalid. seq: {0}, m_itemDataList.count: {1}", seq, m_itemDataList.size());
+    Log::Warning("ShopkeeperData:: GetItemData - seq is invalid. seq: {0}, m_itemDataList.count: {1}", seq,
+                 m_itemDataList.size());
     return nullptr;
 }
 
@@ -161,8 +168,12 @@ bool ShopkeeperData::IsPossiblePurchase() const {
 }
 
 std::string ShopkeeperData::ConvertDataToJsonStr() const {
-    return RecordWriter().Int("seatSeq", m_seatSeq).Enum("foodCategoryType", m_foodCategoryType).Enum("upgradeType", m_upgradeType)
-        .List("itemList", m_itemDataList, [](const ItemData& slot) { return slot.ConvertDataToJsonStr(); }).Finish();
+    return RecordWriter()
+        .Int("seatSeq", m_seatSeq)
+        .Enum("foodCategoryType", m_foodCategoryType)
+        .Enum("upgradeType", m_upgradeType)
+        .List("itemList", m_itemDataList, [](const ItemData& slot) { return slot.ConvertDataToJsonStr(); })
+        .Finish();
 }
 
 void ShopkeeperData::ConvertJsonStrToData(std::string_view text) {

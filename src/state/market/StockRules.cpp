@@ -12,7 +12,8 @@ MarketDay MarketDay::For(eFoodCategoryType category) {
         case eFoodCategoryType::FoodMaterial:
             return {today == FoodMaterialCountUp, today == FoodMaterialDiscount, today == FoodMaterialGradeUp};
         case eFoodCategoryType::Drink: return {today == DrinkCountUp, today == DrinkDiscount, today == DrinkGradeUp};
-        case eFoodCategoryType::Dessert: return {today == DessertCountUp, today == DessertDiscount, today == DessertGradeUp};
+        case eFoodCategoryType::Dessert:
+            return {today == DessertCountUp, today == DessertDiscount, today == DessertGradeUp};
         default: return {};
     }
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr int kSeatCount = 8;
 constexpr int kSeatsAtATable = 2;
-constexpr Vec2 kSeats[kSeatCount] = {{-40, 390}, {40, 390}, {-40, 190}, {40, 190}, {-285, 390}, {-285, 190}, {285, 390}, {285, 190}};
+constexpr Vec2 kSeats[kSeatCount] = {{-40, 390},  {40, 390},   {-40, 190}, {40, 190},
+                                     {-285, 390}, {-285, 190}, {285, 390}, {285, 190}};
 /// A table that stands alone is nearer the middle of the room.
 constexpr float kLoneTableY = 350;
 

@@ -8,7 +8,8 @@
 namespace solvarra {
 namespace {
 
-constexpr eFoodCategoryType kCourses[] = {eFoodCategoryType::Food, eFoodCategoryType::Drink, eFoodCategoryType::Dessert};
+constexpr eFoodCategoryType kCourses[] = {eFoodCategoryType::Food, eFoodCategoryType::Drink,
+                                          eFoodCategoryType::Dessert};
 
 }  // namespace
 
@@ -26,7 +27,8 @@ bool GameManager::GetRandomTodayItem(eFoodCategoryType category, int& orderSeq, 
 
     // Guests take the rare things first.
     Inventory& menu = m_todayMenu[category];
-    const auto order = menu.begin() + (menu.front()->foodGradeType() >= eFoodGradeType::Rare ? 0 : Random::Int(0, count));
+    const auto order =
+        menu.begin() + (menu.front()->foodGradeType() >= eFoodGradeType::Rare ? 0 : Random::Int(0, count));
     orderSeq = m_usedToday.Count(category);
     index = (*order)->index();
     m_usedToday[category].push_back(*order);

@@ -154,7 +154,8 @@ std::string ReportData::ConvertDataToJsonStr() const {
         const std::map<int, int>& byDay = m_series[index].byDay;
         std::vector<std::string> newestFirst;
         for (auto entry = byDay.rbegin(); entry != byDay.rend(); ++entry) {
-            newestFirst.push_back(RecordWriter().Int("day", entry->first).Int(kKeys[index].value, entry->second).Finish());
+            newestFirst.push_back(
+                RecordWriter().Int("day", entry->first).Int(kKeys[index].value, entry->second).Finish());
         }
         writer.List(kKeys[index].list, newestFirst);
     }

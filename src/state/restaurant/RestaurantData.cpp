@@ -35,9 +35,15 @@ void RestaurantData::RefreshSaleTime() {
 }
 
 std::string RestaurantData::ConvertDataToJsonStr() const {
-    return RecordWriter().Int("dayCount", m_dayCount).Int("continueDayCount", m_continueDayCount)
-        .Time("lastConnectTime", m_lastConnectTime).Int("saleTime", m_saleTime).Enum("restaurantGradeType", m_restaurantGradeType)
-        .Flag("checkAlreadyInvite_Solvarra", m_checkAlreadyInvite_Solvarra).Flag("checkAlreadyInvite_Cook", m_checkAlreadyInvite_Cook).Finish();
+    return RecordWriter()
+        .Int("dayCount", m_dayCount)
+        .Int("continueDayCount", m_continueDayCount)
+        .Time("lastConnectTime", m_lastConnectTime)
+        .Int("saleTime", m_saleTime)
+        .Enum("restaurantGradeType", m_restaurantGradeType)
+        .Flag("checkAlreadyInvite_Solvarra", m_checkAlreadyInvite_Solvarra)
+        .Flag("checkAlreadyInvite_Cook", m_checkAlreadyInvite_Cook)
+        .Finish();
 }
 
 void RestaurantData::ConvertJsonStrToData(std::string_view text) {

@@ -66,7 +66,8 @@ std::string ToBase64(std::string_view bytes) {
 
 std::string FromBase64(std::string_view given) {
     std::string text(given);
-    std::erase_if(text, [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
+    std::erase_if(text,
+                  [](char character) { return std::string_view(" \t\r\n").find(character) != std::string::npos; });
 
     // OpenSSL takes "=" anywhere, and counts it as a zero byte.
     const std::size_t padding = text.size() - std::min(text.find('='), text.size());

@@ -54,7 +54,8 @@ std::string GameManager::GetPlainSaveData() const {
     SaveContents contents{m_saved, LocalizeManager::Instance().currLanguage()};
     if (m_isBasketInUse) {
         // The gold is already spent, so the goods must be in the save too.
-        for (const eFoodCategoryType category : kMarketCategories) contents.game.inventories[category] = m_basket[category];
+        for (const eFoodCategoryType category : kMarketCategories)
+            contents.game.inventories[category] = m_basket[category];
     }
     for (const eQuestType type : m_saved.questListKeyList) contents.quests.push_back(*GetQuestXMLData(type));
     for (const eRestaurantGradeType grade : m_saved.restaurantGradeKeyList) {

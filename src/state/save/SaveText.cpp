@@ -185,7 +185,8 @@ SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, 
     SaveContents contents{current};
     SavedGame& game = contents.game;
 
-    if (const std::string_view version = reader.Text("prevGameVersion"); !version.empty()) game.prevGameVersion = version;
+    if (const std::string_view version = reader.Text("prevGameVersion"); !version.empty())
+        game.prevGameVersion = version;
     ReadFlags(reader, kSettings, game);
     contents.language = reader.AnyEnum<eLanguageType>("languageType");
     game.lackOfGoldAds = ReadWait(reader, kLackOfGoldAds);
@@ -204,7 +205,8 @@ SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, 
     game.tutorialType = ResumableStep(reader.AnyEnum<eTutorialType>("tutorialType"));
     ReadFlags(reader, kExplanations, game);
     contents.quests = ReadGoals(reader, kQuests, tables, &GameTables::GetQuestXMLData, game.questListKeyList);
-    contents.grades = ReadGoals(reader, kGrades, tables, &GameTables::GetRestaurantGradeXMLData, game.restaurantGradeKeyList);
+    contents.grades =
+        ReadGoals(reader, kGrades, tables, &GameTables::GetRestaurantGradeXMLData, game.restaurantGradeKeyList);
     ReadFlags(reader, kCarriedFlags, game);
     game.firstCowGold = ReadWait(reader, kFirstCowGold);
     game.freeGold = ReadWait(reader, kFreeGold);

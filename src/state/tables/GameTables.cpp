@@ -61,7 +61,8 @@ const FoodItemData* GameTables::GetDessertXMLData(eFoodItemType type) const {
 
 const FoodItemData* GameTables::GetItemXMLData(eFoodCategoryType category, eFoodItemType type) const {
     if (!IsMarketCategory(category)) return nullptr;
-    return Expected(Find(RowsOf(m_itemXMLDataList, category), &FoodItemData::index, ToInt(type)), EnumName(category), type);
+    return Expected(Find(RowsOf(m_itemXMLDataList, category), &FoodItemData::index, ToInt(type)), EnumName(category),
+                    type);
 }
 
 std::optional<FoodData> GameTables::GetFoodXMLData(int foodIndex) const {
@@ -75,7 +76,8 @@ int GameTables::GetItemXMLDataListCount(eFoodCategoryType category) const {
     return static_cast<int>(RowsOf(m_itemXMLDataList, category).size());
 }
 
-std::string GameTables::GetItemXMLDataPriceStr(eFoodCategoryType category, eFoodGradeType grade, eFoodItemType type) const {
+std::string GameTables::GetItemXMLDataPriceStr(eFoodCategoryType category, eFoodGradeType grade,
+                                               eFoodItemType type) const {
     if (category == eFoodCategoryType::Food) {
         if (const auto recipe = GetFoodXMLData(ToInt(type))) return Format("{0}", recipe->GetPrice(grade));
     } else if (!IsMarketCategory(category)) {
@@ -233,7 +235,8 @@ int GameTables::GetUpgradeDataListCount(eUpgradeType type) const {
     const int count = static_cast<int>(UpgradeRows(type).size());
     const eUpgradeType group = UpgradeGroupOf(type);
     if (count == 0 && group != eUpgradeType::None) {
-        Log::Warning("GameManager_XML:: GetUpgrade{0}DataListCount - upgradeType is not exist. upgradeType: {1}", group, type);
+        Log::Warning("GameManager_XML:: GetUpgrade{0}DataListCount - upgradeType is not exist. upgradeType: {1}", group,
+                     type);
     }
     return count;
 }

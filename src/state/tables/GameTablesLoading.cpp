@@ -21,7 +21,9 @@ class Row {
 public:
     Row(std::string_view table, int number, pugi::xml_node node) : m_table(table), m_number(number), m_node(node) {}
 
-    [[noreturn]] void Fail(std::string_view problem) const { FailTable(m_table, Format("row {0} {1}", m_number, problem)); }
+    [[noreturn]] void Fail(std::string_view problem) const {
+        FailTable(m_table, Format("row {0} {1}", m_number, problem));
+    }
 
     std::string Text(std::string_view field) const {
         const pugi::xml_node child = m_node.child(std::string(field).c_str());
@@ -109,9 +111,9 @@ void GameTables::LoadXML(const TableSource& source) {
 void GameTables::LoadRestaurantGradeXMLData(const TableSource& source) {
     ForEachRow(source, "RestaurantGrade", [this](const Row& row) {
         row.AddOnce(m_restaurantGradeXMLDataList, &RestaurantGradeData::restaurantGradeType,
-                    {row.Int("Index"), row.Enum<eRestaurantGradeType>("RestaurantGradeType"), row.Int("RestaurantGradeCount"),
-                     row.Enum<eRewardType>("RewardType"), row.Int("RewardCount"), row.Text("RestaurantGradeID_AOS"),
-                     row.Text("RestaurantGradeID_IOS")});
+                    {row.Int("Index"), row.Enum<eRestaurantGradeType>("RestaurantGradeType"),
+                     row.Int("RestaurantGradeCount"), row.Enum<eRewardType>("RewardType"), row.Int("RewardCount"),
+                     row.Text("RestaurantGradeID_AOS"), row.Text("RestaurantGradeID_IOS")});
     });
 }
 
@@ -127,8 +129,10 @@ void GameTables::LoadItemXMLData(const TableSource& source, eFoodCategoryType ca
 void GameTables::LoadFoodXMLData(const TableSource& source) {
     ForEachRow(source, "Food", [this](const Row& row) {
         std::vector<eFoodItemType> materials;
-        for (const int number : row.Numbers("RequiredFoodMaterial", ParseInt)) materials.push_back(static_cast<eFoodItemType>(number));
-        m_foodXMLDataList.emplace_back(row.Int("Index"), std::move(materials), row.Int("Price"), row.Enum<eFoodEatSpeedType>("EatSpeed"));
+        for (const int number : row.Numbers("RequiredFoodMaterial", ParseInt))
+            materials.push_back(static_cast<eFoodItemType>(number));
+        m_foodXMLDataList.emplace_back(row.Int("Index"), std::move(materials), row.Int("Price"),
+                                       row.Enum<eFoodEatSpeedType>("EatSpeed"));
     });
 }
 
@@ -143,9 +147,9 @@ void GameTables::LoadLanguageData(const TableSource& source) {
 void GameTables::LoadQuestXMLData(const TableSource& source) {
     ForEachRow(source, "Quest", [this](const Row& row) {
         row.AddOnce(m_questXMLDataList, &QuestData::questType,
-                    {row.Int("Index"), row.Enum<eQuestType>("QuestType"), row.Int("QuestCount"), row.Enum<eRewardType>("RewardType"),
-                     row.Int("RewardCount"), row.Text("QuestID_AOS"), row.Text("QuestID_IOS"), row.Text("QuestID_Max_AOS"),
-                     row.Text("QuestID_Max_IOS")});
+                    {row.Int("Index"), row.Enum<eQuestType>("QuestType"), row.Int("QuestCount"),
+                     row.Enum<eRewardType>("RewardType"), row.Int("RewardCount"), row.Text("QuestID_AOS"),
+                     row.Text("QuestID_IOS"), row.Text("QuestID_Max_AOS"), row.Text("QuestID_Max_IOS")});
     });
 }
 

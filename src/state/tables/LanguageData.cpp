@@ -7,7 +7,8 @@
 
 namespace solvarra {
 
-LanguageData::LanguageData(eLanguageType type, std::vector<std::string> names) : m_type(type), m_languageList(std::move(names)) {}
+LanguageData::LanguageData(eLanguageType type, std::vector<std::string> names)
+    : m_type(type), m_languageList(std::move(names)) {}
 
 std::string LanguageData::GetLanguageStr(eLanguageType language) const {
     const int number = ToInt(language);

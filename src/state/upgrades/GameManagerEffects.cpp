@@ -52,7 +52,8 @@ std::optional<Storage> StorageOf(eFoodCategoryType category) {
 
 float EatingTime(eFoodCategoryType category, eFoodEatSpeedType speed) {
     const bool isDish = category == eFoodCategoryType::Food;
-    if (!isDish && category != eFoodCategoryType::Drink && category != eFoodCategoryType::Dessert) return kUsualEatingTime;
+    if (!isDish && category != eFoodCategoryType::Drink && category != eFoodCategoryType::Dessert)
+        return kUsualEatingTime;
     switch (speed) {
         case eFoodEatSpeedType::Fast: return 2;
         case eFoodEatSpeedType::Normal: return isDish ? 5 : 3;
@@ -80,14 +81,16 @@ void GameManager::RefreshUpgradeData() {
     using enum eUpgradeType;
     const bool fever = m_myCharacterFeverTime;
     const auto workTime = [this, fever](eUpgradeType work) {
-        return std::max(kShortestTime, (kBaseWorkTime - GetUpgradeValue(work, Effect::SpeedUp)) * (fever ? kFeverWorkFactor : 1));
+        return std::max(kShortestTime,
+                        (kBaseWorkTime - GetUpgradeValue(work, Effect::SpeedUp)) * (fever ? kFeverWorkFactor : 1));
     };
     // In single precision: as a double, 0.35F x 100 would come out just under 35.
     const auto chance = [this](eUpgradeType type, Effect effect) {
         return kAnimalBonusPercent + static_cast<int>(100.0F * GetUpgradeValue(type, effect));
     };
 
-    const float moveSpeed = kBaseMoveSpeed + kMoveSpeedPerUpgrade * GetUpgradeValue(MyCharacter_MoveSpeed, Effect::MoveSpeedUp);
+    const float moveSpeed =
+        kBaseMoveSpeed + kMoveSpeedPerUpgrade * GetUpgradeValue(MyCharacter_MoveSpeed, Effect::MoveSpeedUp);
     m_myCharacterMoveSpeed = std::min(kTopMoveSpeed, moveSpeed * (fever ? kFeverMoveFactor : 1));
     m_myCharacterWasingSpeed = workTime(MyCharacter_DishWashing);
     m_myCharacterCleanSeatSpeed = workTime(MyCharacter_CleanSeat);
@@ -95,7 +98,8 @@ void GameManager::RefreshUpgradeData() {
     m_myCharacterPaymentSpeed = workTime(MyCharacter_Payment);
     m_myCharacterServeSpeed = workTime(MyCharacter_Serve);
     m_pinkCatPercent = static_cast<float>(chance(MyCharacter_PinkCat, Effect::AppearPercent));
-    m_pinkCatCheeringTime = kBaseFeverTime + kBaseFeverTime * GetUpgradeValue(MyCharacter_PinkCat, Effect::CheeringTimeUp);
+    m_pinkCatCheeringTime =
+        kBaseFeverTime + kBaseFeverTime * GetUpgradeValue(MyCharacter_PinkCat, Effect::CheeringTimeUp);
 
     m_expensionCount = GetWholeUpgradeValue(Restaurant_Seat, Effect::Expension);
     m_chairCount = std::max(1, GetWholeUpgradeValue(Restaurant_Seat, Effect::Chair));
@@ -157,7 +161,8 @@ int GameManager::GetOnMoreFoodPercent(eFoodGradeType grade) {
 }
 
 int GameManager::GetRestaurantOpeningHours() const {
-    const int seconds = kBaseOpeningSeconds + GetWholeUpgradeValue(eUpgradeType::Restaurant_OpeningHours, Effect::OpeningHoursUp);
+    const int seconds =
+        kBaseOpeningSeconds + GetWholeUpgradeValue(eUpgradeType::Restaurant_OpeningHours, Effect::OpeningHoursUp);
     switch (dayTimeData().GetSpecialDayType()) {
         case eSpecialDayType::OverTimeDay: return seconds + kSpecialDaySeconds;
         case eSpecialDayType::EarlyTimeDay: return seconds - kSpecialDaySeconds;

@@ -14,10 +14,17 @@ constexpr int kFirstDecorationOffset = 2;
 
 }  // namespace
 
-UpgradeData::UpgradeData(int index, eUpgradeType itemType, int itemPrice, int level, eUpgradeRewardType rewardType, float value)
-    : m_index(index), m_itemType(itemType), m_itemPrice(itemPrice), m_level(level), m_rewardType(rewardType), m_rewardValue(value) {}
+UpgradeData::UpgradeData(int index, eUpgradeType itemType, int itemPrice, int level, eUpgradeRewardType rewardType,
+                         float value)
+    : m_index(index),
+      m_itemType(itemType),
+      m_itemPrice(itemPrice),
+      m_level(level),
+      m_rewardType(rewardType),
+      m_rewardValue(value) {}
 
-UpgradeData::UpgradeData(int index, eUpgradeType itemType, int itemPrice, int level, eUpgradeRewardType rewardType, float min, float max)
+UpgradeData::UpgradeData(int index, eUpgradeType itemType, int itemPrice, int level, eUpgradeRewardType rewardType,
+                         float min, float max)
     : UpgradeData(index, itemType, itemPrice, level, rewardType, 0) {
     m_rewardValueMin = min;
     m_rewardValueMax = max;
