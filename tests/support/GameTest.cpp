@@ -1,0 +1,120 @@
+#include "support/GameTest.h"
+
+#include <cstdlib>
+
+#include "engine/text/TextEngine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "framework/PopupManager.h"
+#include "framework/UpdateManager.h"
+#include "framework/kit/Kit.h"
+#include "shell/GameMain.h"
+
+namespace solvarra {
+namespace {
+
+/// As much of the main scene's root as popups and animations need.
+class Stage final : public Component {
+    void Awake() override {
+        SetUpdates(Updates::WhileActive);
+        GameMain::FirstConnect();
+    }
+
+    void Update() override {
+        UpdateManager::Instance().QN_OnUpdate();
+        if (Engine::Instance().GetInput().BackWentDown()) PopupManager::Instance().Close();
+    }
+};
+
+void BuildStage(Node& root) {
+    root.Add<Stage>();
+    ui::Fill(root, "Stage", Color::Hex(0xA5D879));
+    root.AddStretchedChild("PopupList");
+}
+
+}  // namespace
+
+void GameTest::Start(DriverOptions options) {
+    TearDown();
+    driver.emplace(platform.clock, std::move(options));
+}
+
+Node& GameTest::StartStage() {
+    Start({.scenes = {BuildStage}});
+    return *driver->Root().Find("Stage");
+}
+
+void GameTest::TearDown() {
+    if (!driver) return;
+    EXPECT_EQ(driver->Log().TakeLines(), std::vector<std::string>());
+    driver.reset();
+}
+
+Node& GameTest::WaitFor(std::string_view name, float seconds) {
+    WaitUntil([&] { return Shows(name); }, name, seconds);
+    return Expect(name);
+}
+
+void GameTest::WaitUntilGone(std::string_view name, float seconds) {
+    WaitUntil([&] { return !Shows(name); }, Format("{0} to go", name), seconds);
+}
+
+void GameTest::Tap(std::string_view name) {
+    // Things that bob or pulse are never quite still.
+    constexpr float kMostDriftInStep = 3;
+    std::optional<Vec2> point;
+    const auto ready = [&] {
+        const std::optional<Vec2> before = std::exchange(point, driver->TapPoint(name));
+        if (!point || !before || (*point - *before).Length() > kMostDriftInStep) return false;
+        const Button* button = HitTest(driver->Root(), *point)->GetInParents<Button>();
+        return button && button->IsInteractable();
+    };
+    WaitUntil(ready, Format("{0} to take a tap", name));
+    driver->Tap(*point);
+}
+
+void GameTest::TapOver(std::string_view name) {
+    driver->Tap(Expect(name).ScreenRect().Centre());
+}
+
+std::string GameTest::TextOf(std::string_view name) {
+    const Label* label = Expect(name).Get<Label>();
+    if (!label) Abort(Format("{0} is no label", name));
+    std::string plain;
+    bool inTag = false;
+    for (const char letter : label->Text()) {
+        inTag = inTag || letter == '<';
+        if (!inTag) plain += letter;
+        inTag = inTag && letter != '>';
+    }
+    return plain;
+}
+
+bool GameTest::Played(std::string_view sound) {
+    return std::ranges::count(driver->TakeSounds(), sound) > 0;
+}
+
+void GameTest::Shot(std::string_view name) {
+    for (const Node* node : driver->VisibleNodes()) {
+        const Label* label = node->Get<Label>();
+        if (label && label->IsEnabled() && label->Alpha() > 0) {
+            EXPECT_TRUE(label->Measure().fits) << name << ": " << node->Path() << " cannot hold: " << label->Text();
+        }
+    }
+    if (const char* folder = std::getenv("SOLVARRA_SHOTS")) {
+        EXPECT_TRUE(driver->Shot(Format("{0}/{1}.png", folder, name)));
+    }
+}
+
+Node& GameTest::Expect(std::string_view name) {
+    Node* node = driver->Find(name);
+    if (!node) Abort(Format("{0} is not on the screen", name));
+    return *node;
+}
+
+void GameTest::Abort(const std::string& reason) {
+    Shot(Format("failed-{0}", testing::UnitTest::GetInstance()->current_test_info()->line()));
+    throw std::runtime_error(reason);
+}
+
+}  // namespace solvarra

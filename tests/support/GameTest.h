@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "driver/Driver.h"
+#include "engine/scene/Node.h"
+#include "support/FakePlatform.h"
+
+namespace solvarra {
+
+/// The real game on a fake device. A test fails if anything is logged that it has not taken from `driver->Log()`.
+/// The steps below end the test at once when they fail, so they need no ASSERT around them.
+class GameTest : public testing::Test {
+protected:
+    static constexpr float kPatience = 30;
+
+    /// Starts the game, or starts it anew with what the fake's store holds.
+    void Start(DriverOptions options = {});
+    /// Starts the managers with a bare scene: popups open and close and animations run, but there are no screens.
+    /// Returns a node under the popups to put things on.
+    Node& StartStage();
+
+    void Wait(float seconds) { driver->Wait(seconds); }
+    template <class Condition>
+    void WaitUntil(Condition condition, std::string_view what, float seconds = kPatience) {
+        if (!driver->WaitUntil(condition, seconds)) Abort(Format("waited in vain for {0}", what));
+    }
+    /// Until a node of that name shows, or no longer does.
+    Node& WaitFor(std::string_view name, float seconds = kPatience);
+    void WaitUntilGone(std::string_view name, float seconds = kPatience);
+
+    /// Waits until that button is usable, uncovered and at rest, then taps it.
+    void Tap(std::string_view name);
+    /// Taps where the node is now, whatever covers it.
+    void TapOver(std::string_view name);
+
+    bool Shows(std::string_view name) { return driver->Find(name) != nullptr; }
+    /// The text of the label of that name, without its markup.
+    std::string TextOf(std::string_view name);
+    bool Played(std::string_view sound);
+
+    /// Writes <name>.png into the folder SOLVARRA_SHOTS, if that is set. Fails for any label that does not fit its box.
+    void Shot(std::string_view name);
+
+    [[noreturn]] void Abort(const std::string& reason);
+    void TearDown() override;
+
+    FakePlatform platform;
+    std::optional<Driver> driver;
+
+private:
+    Node& Expect(std::string_view name);
+};
+
+}  // namespace solvarra
