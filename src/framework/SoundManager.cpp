@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "framework/QNTimerController.h"
 #include "platform/Random.h"
+#include "state/GameManager.h"
 
 namespace solvarra {
 namespace {
@@ -33,11 +34,11 @@ constexpr int kWalkClipCount = 4;
 }();
 
 bool IsMusicOn() {
-    return true;
+    return GameManager::Instance().sound();
 }
 
 bool AreEffectsOn() {
-    return true;
+    return GameManager::Instance().soundEffect();
 }
 
 bool StartTrack(AudioSource& source, eBGMType type) {
