@@ -44,7 +44,8 @@ QNPaperAnimationItem& AddConfettiPiece(Node& shower, Vec2 area, IRandom& scatter
     for (int i = 0; i < kScraps; ++i) {
         const float across = (static_cast<float>(i) + scatter.Float(0, 1)) / kScraps - 0.5F;
         const Vec2 place = area * Vec2{across, scatter.Float(0.15F, 0.5F)};
-        scraps.push_back(&ui::Picture(piece, "Scrap", Format("Effect/Confetti{0:00}", scatter.Int(1, kLooks + 1)), place));
+        scraps.push_back(
+            &ui::Picture(piece, "Scrap", Format("Effect/Confetti{0:00}", scatter.Int(1, kLooks + 1)), place));
         scraps.back()->GetNode().SetScale(scatter.Float(0.7F, 1.15F));
     }
 
@@ -59,7 +60,8 @@ QNPaperAnimationItem& AddConfettiPiece(Node& shower, Vec2 area, IRandom& scatter
 
 }  // namespace
 
-QNSparkleAnimation& QNSparkleAnimation::Create(Node& parent, std::string_view name, Vec2 position, Vec2 area, float size, int count, std::string_view art) {
+QNSparkleAnimation& QNSparkleAnimation::Create(Node& parent, std::string_view name, Vec2 position, Vec2 area,
+                                               float size, int count, std::string_view art) {
     // Stepping round by the golden angle keeps each twinkle far from the last and from all the others.
     constexpr float kGoldenTurn = 0.382F;
     Node& node = parent.AddChild(name, position, area);
@@ -89,7 +91,8 @@ QNPaperAnimation& QNPaperAnimation::Create(Node& parent, std::string_view name, 
     return shower;
 }
 
-QNStarEffectAnimation& QNStarEffectAnimation::Create(Node& parent, std::string_view name, Vec2 position, float radius, int count) {
+QNStarEffectAnimation& QNStarEffectAnimation::Create(Node& parent, std::string_view name, Vec2 position, float radius,
+                                                     int count) {
     constexpr float kFlightTime = 0.6F;
     Node& node = parent.AddChild(name, position);
     auto& burst = node.Add<QNStarEffectAnimation>();
@@ -108,7 +111,8 @@ QNStarEffectAnimation& QNStarEffectAnimation::Create(Node& parent, std::string_v
     return burst;
 }
 
-QNLightAnimation& QNLightAnimation::Create(Node& parent, std::string_view name, Vec2 position, float size, std::string_view art, bool clockwise) {
+QNLightAnimation& QNLightAnimation::Create(Node& parent, std::string_view name, Vec2 position, float size,
+                                           std::string_view art, bool clockwise) {
     Node& node = ui::Picture(parent, name, art, position, {size, size}).GetNode();
     node.Add<QNCanvasGroupAnimation>().Init(0);
     return node.Add<QNLightAnimation>(clockwise);
@@ -141,7 +145,8 @@ QNGoldAnimation& QNGoldAnimation::Create(Node& parent, std::string_view name) {
     return node.Add<QNGoldAnimation>(gold, effect);
 }
 
-QNNumberImageAnimation& QNNumberImageAnimation::Create(Node& parent, std::string_view name, Vec2 position, eAnchorType anchor, int digits) {
+QNNumberImageAnimation& QNNumberImageAnimation::Create(Node& parent, std::string_view name, Vec2 position,
+                                                       eAnchorType anchor, int digits) {
     Node& node = parent.AddChild(name, position);
     auto& counter = node.Add<QNNumberImageAnimation>();
     counter.m_anchorType = anchor;

@@ -60,7 +60,8 @@ void QNNumberImageAnimation::Init(eNumberImageType type, int number) {
         ShowAt(slot, {xOf(i), 0});
     }
 
-    if (m_anchorType == eAnchorType::Center || m_anchorType == eAnchorType::Left || m_anchorType == eAnchorType::Right) {
+    if (m_anchorType == eAnchorType::Center || m_anchorType == eAnchorType::Left ||
+        m_anchorType == eAnchorType::Right) {
         if (m_numDot01 && shown > kDigitsPerGroup) ShowAt(*m_numDot01, {xOf(kDigitsPerGroup - 1) - width / 2, kDotY});
         if (m_numDot02 && shown == kMostDigits) ShowAt(*m_numDot02, {xOf(2 * kDigitsPerGroup - 1) - width / 2, 0});
     }
@@ -84,7 +85,8 @@ void QNNumberImageAnimation::PlayCountAnimation(eNumberImageType type, int prevN
 void QNNumberImageAnimation::EnableOverNumberPlus() {
     m_checkOverNumber = true;
     for (Image* slot : m_numArr) slot->SetSprite(DigitSprite(eNumberImageType::NumberWhite, 9));
-    if (m_lastImage && !m_numArr.empty()) ShowAt(*m_lastImage, LeftOf(m_numArr.back()->GetNode().LocalPosition(), *m_lastImage));
+    if (m_lastImage && !m_numArr.empty())
+        ShowAt(*m_lastImage, LeftOf(m_numArr.back()->GetNode().LocalPosition(), *m_lastImage));
 }
 
 void QNNumberImageAnimation::Advance() {

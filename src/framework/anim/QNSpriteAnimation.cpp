@@ -1,8 +1,8 @@
 #include "framework/anim/QNSpriteAnimation.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Image.h"
+#include "framework/kit/Kit.h"
 
 namespace solvarra {
 
@@ -15,12 +15,7 @@ void QNSpriteAnimation::Init(float frameTime, float startPause, bool showsInStar
 }
 
 void QNSpriteAnimation::LoadFrames(std::string_view group, std::string_view name) {
-    m_imageArr.clear();
-    while (const Sprite* frame =
-               Resources::Instance().FindSprite(Format("Images/{0}/{1}_{2:00}", group, name, FrameCount() + 1))) {
-        m_imageArr.push_back(frame);
-    }
-    if (m_imageArr.empty()) Log::Error("QNSpriteAnimation:: LoadFrames - no frames. name: {0}/{1}", group, name);
+    m_imageArr = ui::Frames(Format("{0}/{1}", group, name));
 }
 
 void QNSpriteAnimation::PlaySpriteAnimation(bool isReverse) {

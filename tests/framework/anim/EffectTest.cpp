@@ -23,7 +23,8 @@ protected:
     /// A letter for each child: 'x' if it is shown.
     static std::string Shown(const Component& effect) {
         std::string shown;
-        for (int i = 0; i < effect.GetNode().ChildCount(); ++i) shown += effect.GetNode().Child(i).IsActiveSelf() ? 'x' : '.';
+        for (int i = 0; i < effect.GetNode().ChildCount(); ++i)
+            shown += effect.GetNode().Child(i).IsActiveSelf() ? 'x' : '.';
         return shown;
     }
 
@@ -156,7 +157,8 @@ TEST_F(EffectTest, ACountEndsOnTheLastNumberAskedFor) {
 
 TEST_F(EffectTest, DigitsStandAccordingToTheAnchor) {
     const std::pair<eAnchorType, std::vector<float>> cases[] = {{eAnchorType::Left, {140, 110, 80, 30, 0}},
-        {eAnchorType::Center, {70, 40, 10, -40, -70}}, {eAnchorType::Right, {0, -30, -60, -110, -140}}};
+                                                                {eAnchorType::Center, {70, 40, 10, -40, -70}},
+                                                                {eAnchorType::Right, {0, -30, -60, -110, -140}}};
     for (const auto& [anchor, expected] : cases) {
         auto& counter = QNNumberImageAnimation::Create(stage, "Number", {}, anchor);
         counter.m_numArr[0]->GetNode().SetSize({30, 40});
@@ -193,7 +195,8 @@ TEST_F(EffectTest, AllEffectsPlayTogetherWithTheirArt) {
     sparkle.PlaySparkleAnimation();
     ui::Icon(stage, "Head", "Icon/IconGold", {-200, -200}, 80);
     QNSweatAnimation::Create(stage, "Sweat", {-200, -170}).PlaySweatAnimation();
-    QNNumberImageAnimation::Create(stage, "Number", {0, -500}, eAnchorType::Center).Init(eNumberImageType::NumberWhite, 1234567);
+    QNNumberImageAnimation::Create(stage, "Number", {0, -500}, eAnchorType::Center)
+        .Init(eNumberImageType::NumberWhite, 1234567);
     QNPaperAnimation::Create(stage, "Paper").PlayPaperEffectAnimation();
     Wait(4);
     QNStarEffectAnimation::Create(stage, "Stars", {150, -200}).PlayStarEffectAnimation();
