@@ -1,0 +1,8 @@
+#include "screens/market/UIMenuUseGold.h"
+
+namespace solvarra {
+
+void UIMenuUseGold::Build(Node&) {}
+void UIMenuUseGold::PlayUseGoldAnimation(int, int, int) {}
+
+}  // namespace solvarra
