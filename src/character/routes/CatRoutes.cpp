@@ -30,7 +30,7 @@ const Rows kOutToMarket = {
     {RightAisle.x, Gap.y,        Front,  FrontChair},
     {Gap.x,        Gap.y,        Left,   FrontTable},
     {Gap.x,        Exit.y,       Front,  FrontTable},
-    {Origin.x + 50,Exit.y,       Right,  FrontCounter},
+    {Origin.x + 50, Exit.y,      Right,  FrontCounter},
     {Exit.x,       Exit.y,       Right,  FrontCounter},
     {Exit.x,       Street.y,     Front,  FrontCounter},
     {StreetEnd.x,  Street.y,     Right,  FrontCounter},
@@ -39,7 +39,7 @@ const Rows kOutToMarket = {
 const Rows kInFromMarket = {
     {Exit.x,       Street.y,     Left,   FrontCounter},
     {Exit.x,       Exit.y,       Back,   FrontCounter},
-    {Origin.x + 50,Exit.y,       Left,   FrontCounter},
+    {Origin.x + 50, Exit.y,      Left,   FrontCounter},
     {Gap.x,        Exit.y,       Left,   FrontTable},
     {Gap.x,        Gap.y,        Back,   FrontTable},
     {RightAisle.x, Gap.y,        Right,  FrontTable},

@@ -44,7 +44,7 @@ const Rows kOutToMarket = {
     {Gap.x,        Gap.y,        Left,   FrontTable},
     {Gap.x + 20,   Exit.y,       Front,  FrontCounter},
     {Gap.x,        Exit.y,       Front,  FrontCounter},
-    {Origin.x + 50,Exit.y,       Right,  FrontCounter},
+    {Origin.x + 50, Exit.y,      Right,  FrontCounter},
     {Exit.x,       Exit.y,       Right,  FrontCounter},
     {Exit.x,       Street.y,     Front,  FrontCounter},
     {StreetEnd.x,  Street.y,     Right,  FrontCounter},
@@ -53,7 +53,7 @@ const Rows kOutToMarket = {
 const Rows kInFromMarket = {
     {Exit.x,       Street.y,     Left,   FrontCounter},
     {Exit.x,       Exit.y,       Back,   FrontCounter},
-    {Origin.x + 50,Exit.y,       Left,   FrontCounter},
+    {Origin.x + 50, Exit.y,      Left,   FrontCounter},
     {Gap.x,        Exit.y,       Left,   FrontCounter},
     {Gap.x + 20,   Exit.y,       Left,   FrontCounter},
     {Gap.x,        Gap.y,        Back,   FrontTable},
