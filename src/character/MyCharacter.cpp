@@ -86,6 +86,7 @@ void MyCharacter::FinishDayTime() {
 void MyCharacter::ResetRestart() {
     m_timers.Cancel();
     GameManager::Instance().ClearMyCharacterNextStatusType();
+    GameManager::Instance().SetPrevMyCharacterStatusType(eMyCharacterStatusType::None);
     SoundManager::Instance().StopEffect_CleanSeat();
     SoundManager::Instance().StopEffect_WashDish();
     DropEverything();

@@ -70,6 +70,7 @@ public:
     /// Whether the oldest is of this kind.
     bool CheckMyCharacterNextStatusType(eMyCharacterStatusType status) const;
     int GetMyCharacterNextStatusTypeCount() const { return static_cast<int>(m_waitingJobs.size()); }
+    void ClearMyCharacterNextStatusType() { m_waitingJobs.clear(); }
     eMyCharacterStatusType tempPrevMyCharacterStatusType() const { return m_tempPrevMyCharacterStatusType; }
     void SetPrevMyCharacterStatusType(eMyCharacterStatusType status) { m_tempPrevMyCharacterStatusType = status; }
 
