@@ -13,7 +13,9 @@ using enum eTutorialType;
 /// The first day closes once it has had this many guests.
 constexpr int kGuestsOfFirstDay = 2;
 
-bool IsAt(eTutorialType step) { return GameManager::Instance().tutorialType() == step; }
+bool IsAt(eTutorialType step) {
+    return GameManager::Instance().tutorialType() == step;
+}
 
 /// Goes on to `next` if the tutorial is at `step`, and tells whether it was.
 bool Advance(eTutorialType step, eTutorialType next) {
@@ -30,7 +32,9 @@ void HideOverlay() {
     if (auto* overlay = PopupManager::Instance().Get<TutorialPopup>()) overlay->DisappearTutorialAnimation();
 }
 
-void AskFloorWhatIsNext() { Send(eMessageReceiver::UIMyRestaurant, eMessageType::Tutorial_CheckContinueBusiness); }
+void AskFloorWhatIsNext() {
+    Send(eMessageReceiver::UIMyRestaurant, eMessageType::Tutorial_CheckContinueBusiness);
+}
 
 void ContinueIfLeftAlone() {
     if (!IsAt(ContinueBusiness)) return;

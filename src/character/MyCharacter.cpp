@@ -49,7 +49,8 @@ void MyCharacter::OnDisable() {
     m_progressBar->StopBarAnimation();
 }
 
-void MyCharacter::SetParentPosition(Node& solvarra, Node& frontChair, Node& frontTable, Node& frontFood, Node& frontCounter) {
+void MyCharacter::SetParentPosition(Node& solvarra, Node& frontChair, Node& frontTable, Node& frontFood,
+                                    Node& frontCounter) {
     m_solvarraPos = &solvarra;
     m_frontChairPos = &frontChair;
     m_frontTablePos = &frontTable;
@@ -100,7 +101,9 @@ void MyCharacter::OnMessage(eMessageType msgType, std::string_view msgValue) {
     switch (msgType) {
         case eMessageType::MyCharacter_ServeFood: RequestJob(eMyCharacterStatusType::ServeFood, msgValue); break;
         case eMessageType::MyCharacter_CleanPlate: RequestJob(eMyCharacterStatusType::CleanPlate, msgValue); break;
-        case eMessageType::MyCharacter_PlayGoToPayment: RequestJob(eMyCharacterStatusType::GoToPayment, msgValue); break;
+        case eMessageType::MyCharacter_PlayGoToPayment:
+            RequestJob(eMyCharacterStatusType::GoToPayment, msgValue);
+            break;
         case eMessageType::MyCharacter_MoveToShopkeeper:
             if (m_statusType != eMyCharacterStatusType::StandBy) break;
             if (const auto fields = ReadFields<int, 2>(msgValue)) {
@@ -121,7 +124,9 @@ void MyCharacter::OnMessage(eMessageType msgType, std::string_view msgValue) {
     }
 }
 
-void MyCharacter::OnClickMyCharacter() { SoundManager::Instance().PlayEffect(eSoundEffectType::Tap); }
+void MyCharacter::OnClickMyCharacter() {
+    SoundManager::Instance().PlayEffect(eSoundEffectType::Tap);
+}
 
 void MyCharacter::SetTappable(bool tappable) {
     m_btn->SetActive(tappable);
@@ -179,7 +184,8 @@ RouteWalker::Listeners MyCharacter::Then(Step atEnd) {
     return {{this, &MyCharacter::OnArriveWayPointAnimation}, {this, atEnd}};
 }
 
-void MyCharacter::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType, eSiblingType siblingType) {
+void MyCharacter::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType,
+                                            eSiblingType siblingType) {
     SetPose(directionType, m_moveType);
     ChangePlatePosition();
     MoveToLayer(posType, siblingType);
@@ -226,8 +232,12 @@ void MyCharacter::FinishFeverTime() {
     m_imgWhiteFadeAni->StopAnimation();
 }
 
-int MyCharacter::X() const { return static_cast<int>(GetNode().LocalPosition().x); }
+int MyCharacter::X() const {
+    return static_cast<int>(GetNode().LocalPosition().x);
+}
 
-int MyCharacter::Y() const { return static_cast<int>(GetNode().LocalPosition().y); }
+int MyCharacter::Y() const {
+    return static_cast<int>(GetNode().LocalPosition().y);
+}
 
 }  // namespace solvarra

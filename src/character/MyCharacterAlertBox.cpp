@@ -26,15 +26,21 @@ void MyCharacterAlertBox::Init() {
     m_canvasAni->Init(0);
 }
 
-void MyCharacterAlertBox::PlayCleanSeat() { FadeIn({}, "IconClean"); }
+void MyCharacterAlertBox::PlayCleanSeat() {
+    FadeIn({}, "IconClean");
+}
 
 void MyCharacterAlertBox::PlayCookFood() {
     FadeIn({.position = kBeside, .boxSize = {100, 100}, .iconPosition = {-2.5F, 0}, .iconSize = {80, 70}}, "IconCook");
 }
 
-void MyCharacterAlertBox::PlayCleanPlate() { FadeIn({.position = kBeside, .iconPosition = {-5, 5}}, "IconClean"); }
+void MyCharacterAlertBox::PlayCleanPlate() {
+    FadeIn({.position = kBeside, .iconPosition = {-5, 5}}, "IconClean");
+}
 
-void MyCharacterAlertBox::PlayDisappearAnimation() { m_canvasAni->PlayDisappearAnimation(kFadeTime); }
+void MyCharacterAlertBox::PlayDisappearAnimation() {
+    m_canvasAni->PlayDisappearAnimation(kFadeTime);
+}
 
 void MyCharacterAlertBox::Show(const Look& look, std::string_view icon) {
     GetNode().SetLocalPosition(look.position);

@@ -26,45 +26,51 @@ constexpr float kRestTime = 3;
 
 constexpr AnimalAnimationData kWalking{eAnimaitonType::Walk, 0.06F, 0, true, 0.06F};
 
-constexpr AnimalAnimationData Looped(eAnimaitonType aniType, float seconds) { return {aniType, 0.2F, seconds, true, 0.2F}; }
+constexpr AnimalAnimationData Looped(eAnimaitonType aniType, float seconds) {
+    return {aniType, 0.2F, seconds, true, 0.2F};
+}
 
 std::vector<AnimalAnimationData> DrawIdleSteps() {
     const auto stand = [] { return Looped(eAnimaitonType::StandBy, Random::Float(3, 4)); };
     return {
-        {eAnimaitonType::LookAround, 0.2F, 1.8F},
-        stand(),
-        {eAnimaitonType::Eat, 0.1F, 1.1F},
-        stand(),
-        {eAnimaitonType::SitDown, 0.1F, 0.7F},
-        Looped(eAnimaitonType::Sitting, Random::Float(4, 5)),
-        {eAnimaitonType::StandUp, 0.1F, 0.7F},
-        stand(),
-        {eAnimaitonType::Blink, 0.2F, 1.6F},
-        stand(),
+        {eAnimaitonType::LookAround, 0.2F, 1.8F}, stand(),
+        {eAnimaitonType::Eat, 0.1F, 1.1F},        stand(),
+        {eAnimaitonType::SitDown, 0.1F, 0.7F},    Looped(eAnimaitonType::Sitting, Random::Float(4, 5)),
+        {eAnimaitonType::StandUp, 0.1F, 0.7F},    stand(),
+        {eAnimaitonType::Blink, 0.2F, 1.6F},      stand(),
     };
 }
 
-bool IsAmong(int seat, std::initializer_list<int> seats) { return std::ranges::count(seats, seat) > 0; }
+bool IsAmong(int seat, std::initializer_list<int> seats) {
+    return std::ranges::count(seats, seat) > 0;
+}
 
 /// How a pet turns as it leaves a served seat for one that is to be cleared.
 eDirectionType FacingBetweenSeats(int servedSeat, int seat) {
     if (IsAmong(servedSeat, {1, 3, 4, 5}) || (servedSeat == 0 && IsAmong(seat, {3, 5}))) return eDirectionType::Left;
-    if (IsAmong(servedSeat, {2, 6, 7}) || (servedSeat == 0 && IsAmong(seat, {1, 2, 4, 6, 7}))) return eDirectionType::Right;
+    if (IsAmong(servedSeat, {2, 6, 7}) || (servedSeat == 0 && IsAmong(seat, {1, 2, 4, 6, 7})))
+        return eDirectionType::Right;
     return eDirectionType::None;
 }
 
 }  // namespace
 
-void MyCharacterPet::Awake() { m_btn->SetOnClick({this, &MyCharacterPet::OnClickBtn}); }
+void MyCharacterPet::Awake() {
+    m_btn->SetOnClick({this, &MyCharacterPet::OnClickBtn});
+}
 
 void MyCharacterPet::Init() {
     StopAnimation();
     EnableBtn();
 }
 
-void MyCharacterPet::DisableBtn() { m_btn->SetActive(false); }
+void MyCharacterPet::DisableBtn() {
+    m_btn->SetActive(false);
+}
 
-void MyCharacterPet::EnableBtn() { m_btn->SetActive(true); }
+void MyCharacterPet::EnableBtn() {
+    m_btn->SetActive(true);
+}
 
 void MyCharacterPet::WaitAtHome() {
     m_delayedMoves.Cancel();
@@ -133,7 +139,8 @@ void MyCharacterPet::PlayGoToShopkeeper(const StallWalk& walk, Vec2 myCharacterP
     m_stallWalk = walk;
     m_myCharacterPos = myCharacterPos;
     if (walk.shopkeeperSeq == walk.prevShopkeeperSeq && walk.itemSeq == walk.prevItemSeq) return;
-    Follow(PAUSE_TIME, [this] { m_moveAni->PlayMoveAnimation_GoToShopkeeper(m_stallWalk, m_myCharacterPos, ThenIdle()); });
+    Follow(PAUSE_TIME,
+           [this] { m_moveAni->PlayMoveAnimation_GoToShopkeeper(m_stallWalk, m_myCharacterPos, ThenIdle()); });
 }
 
 void MyCharacterPet::PlayExitSolvarra(int shopkeeperSeq, Vec2 myCharacterPos) {
@@ -162,7 +169,8 @@ void MyCharacterPet::PlayGoToServeFood(int seatSeq, Vec2 myCharacterPos) {
     m_myCharacterPos = myCharacterPos;
     Follow(PAUSE_TIME, [this] {
         PlaceUnder(*m_layers.backCustomer);
-        m_moveAni->PlayMoveAnimation_GoToServeFood(m_tempSeatSeq, std::exchange(m_foodCategoryType, eFoodCategoryType::None),
+        m_moveAni->PlayMoveAnimation_GoToServeFood(m_tempSeatSeq,
+                                                   std::exchange(m_foodCategoryType, eFoodCategoryType::None),
                                                    m_myCharacterPos, Then(&MyCharacterPet::OnFinishedGoToSeat));
     });
 }
@@ -170,10 +178,12 @@ void MyCharacterPet::PlayGoToServeFood(int seatSeq, Vec2 myCharacterPos) {
 void MyCharacterPet::PlayFinishServeFood(int seatSeq, Vec2 myCharacterPos) {
     m_tempSeatSeq = seatSeq;
     m_myCharacterPos = myCharacterPos;
-    Follow(PAUSE_TIME, [this] { m_moveAni->PlayMoveAnimation_FinishServeFood(m_tempSeatSeq, m_myCharacterPos, ThenIdle()); });
+    Follow(PAUSE_TIME,
+           [this] { m_moveAni->PlayMoveAnimation_FinishServeFood(m_tempSeatSeq, m_myCharacterPos, ThenIdle()); });
 }
 
-void MyCharacterPet::PlayGoToCleanSeat(int prevSeatSeq, int seatSeq, Vec2 myCharacterPos, eMyCharacterStatusType prevStatusType) {
+void MyCharacterPet::PlayGoToCleanSeat(int prevSeatSeq, int seatSeq, Vec2 myCharacterPos,
+                                       eMyCharacterStatusType prevStatusType) {
     m_tempPrevSeatSeq = prevSeatSeq;
     m_tempSeatSeq = seatSeq;
     m_myCharacterPos = myCharacterPos;
@@ -244,7 +254,8 @@ void MyCharacterPet::PlayWalk() {
 void MyCharacterPet::PlayFrames(const AnimalAnimationData& step) {
     m_ani->SetActive(true);
     m_ani->StopSpriteAnimation();
-    m_ani->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(Format("Chicken_{0}", EnumName(step.aniType)), "Animals_Chicken"));
+    m_ani->SetSpriteImageArr(
+        GameManager::Instance().GetSpriteArr(Format("Chicken_{0}", EnumName(step.aniType)), "Animals_Chicken"));
     m_ani->Init(step.framePerSecond, 0, true, step.isLoop, step.loopPauseTime);
     m_ani->PlaySpriteAnimation();
 }
@@ -253,7 +264,8 @@ RouteWalker::Listeners MyCharacterPet::Then(void (MyCharacterPet::*atEnd)()) {
     return {{this, &MyCharacterPet::OnArriveWayPointAnimation}, atEnd ? Action(this, atEnd) : nullptr};
 }
 
-void MyCharacterPet::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType, eSiblingType siblingType) {
+void MyCharacterPet::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType,
+                                               eSiblingType siblingType) {
     Face(directionType);
     PlaceUnder(LayerFor(posType));
     if (siblingType == eSiblingType::Last) GetNode().SetAsLastSibling();

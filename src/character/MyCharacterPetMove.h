@@ -19,13 +19,16 @@ public:
     void PlayMoveAnimation_AppearFromSolvarra(Listeners listeners);
 
     void PlayMoveAnimation_GoToCountertop(eFoodCategoryType foodCategoryType, Listeners listeners);
-    void PlayMoveAnimation_GoToServeFood(int seatSeq, eFoodCategoryType foodCategoryType, Vec2 myCharacterPos, Listeners listeners);
+    void PlayMoveAnimation_GoToServeFood(int seatSeq, eFoodCategoryType foodCategoryType, Vec2 myCharacterPos,
+                                         Listeners listeners);
     /// Ends at once if a payment is the cat's next job.
     void PlayMoveAnimation_FinishServeFood(int seatSeq, Vec2 myCharacterPos, Listeners listeners);
-    void PlayMoveAnimation_GoToCleanSeat(eMyCharacterStatusType prevStatusType, int prevSeatSeq, int seatSeq, Vec2 myCharacterPos, Listeners listeners);
+    void PlayMoveAnimation_GoToCleanSeat(eMyCharacterStatusType prevStatusType, int prevSeatSeq, int seatSeq,
+                                         Vec2 myCharacterPos, Listeners listeners);
     void PlayMoveAnimation_GoToSink(int seatSeq, Vec2 myCharacterPos, Listeners listeners);
     void PlayMoveAnimation_FinishSink(Listeners listeners);
-    void PlayMoveAnimation_GoToPayment(eMyCharacterStatusType prevStatusType, int seatSeq, Vec2 myCharacterPos, Listeners listeners);
+    void PlayMoveAnimation_GoToPayment(eMyCharacterStatusType prevStatusType, int seatSeq, Vec2 myCharacterPos,
+                                       Listeners listeners);
     /// Ends at once if a clearing is the cat's next job.
     void PlayMoveAnimation_FinishPayment(Listeners listeners);
 

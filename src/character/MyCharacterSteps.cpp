@@ -52,7 +52,9 @@ constexpr std::array<SeatFacings, kSeatCount> kSeatFacings = {{
 }};
 // clang-format on
 
-const SeatFacings& FacingsAt(int seat) { return kSeatFacings.at(static_cast<std::size_t>(seat)); }
+const SeatFacings& FacingsAt(int seat) {
+    return kSeatFacings.at(static_cast<std::size_t>(seat));
+}
 
 void Carry(Image& plate, std::string_view spriteName, Vec2 position) {
     plate.SetActive(true);
@@ -85,7 +87,8 @@ void MyCharacter::OnFinishedGoToCountertop() {
     SoundManager::Instance().PlayEffect(eSoundEffectType::TakeOutFood);
     const float seconds = GameManager::Instance().myCharacterTakeOutFoodSpeed();
     Work(seconds, &MyCharacter::PlayMoveAnimation_GoToServeFood);
-    if (m_job.category == eFoodCategoryType::Food) Send(kFloor, eMessageType::UIMyRestaurant_PlayCookAnimation, seconds);
+    if (m_job.category == eFoodCategoryType::Food)
+        Send(kFloor, eMessageType::UIMyRestaurant_PlayCookAnimation, seconds);
 }
 
 void MyCharacter::PlayMoveAnimation_GoToServeFood() {
@@ -157,7 +160,8 @@ void MyCharacter::PlayMoveAnimation_GoToSink() {
     const int seat = m_job.seat;
     SoundManager::Instance().StopEffect_CleanSeat();
     SetOut(eMyCharacterStatusType::GoToSink, FacingsAt(seat).toSink);
-    Carry(*m_foodBack, Format("FoodEmpty{0:00}", std::clamp(m_job.plateCount, 1, kTallestPlateStack)), kStackPickedUpAt);
+    Carry(*m_foodBack, Format("FoodEmpty{0:00}", std::clamp(m_job.plateCount, 1, kTallestPlateStack)),
+          kStackPickedUpAt);
     PutWorkAway();
     MoveToLayer(IsUpperSeat(seat) ? eCustomerPosType::FrontChair : eCustomerPosType::FrontFood);
     m_moveAni->PlayMoveAnimation_GoToSink(seat, Then(&MyCharacter::OnFinishedGoToSink));

@@ -45,8 +45,8 @@ void MyCharacter::PlayMoveAnimation_GoToShopkeeper(int shopkeeperSeq, int itemSe
     const int prevShopkeeperSeq = std::exchange(m_tempMarketShopkeeperSeq, shopkeeperSeq);
     const int prevItemSeq = std::exchange(m_tempMarketItemSeq, itemSeq);
     SoundManager::Instance().StartEffect_Walk();
-    SetOut(eMyCharacterStatusType::GoToShopkeeper,
-           GameManager::GetDirectionType_MoveToShopkeeper_First(prevShopkeeperSeq, shopkeeperSeq, prevItemSeq, itemSeq));
+    SetOut(eMyCharacterStatusType::GoToShopkeeper, GameManager::GetDirectionType_MoveToShopkeeper_First(
+                                                       prevShopkeeperSeq, shopkeeperSeq, prevItemSeq, itemSeq));
     m_moveAni->PlayMoveAnimation_GoToShopkeeper({prevShopkeeperSeq, shopkeeperSeq, prevItemSeq, itemSeq},
                                                 Then(&MyCharacter::OnFinishedGoToShopkeeper));
     Send(eMessageReceiver::PetController, eMessageType::PetController_GoToShopkeeper, prevShopkeeperSeq, shopkeeperSeq,
@@ -59,7 +59,8 @@ void MyCharacter::PlayMoveAnimation_ExitSolvarra(OnFinishedMoveAnimationCallback
     const bool isOddStall = m_tempMarketShopkeeperSeq % 2 != 0;
     SetOut(eMyCharacterStatusType::GoToMyRestaurant, isOddStall ? eDirectionType::Left : eDirectionType::Right);
     m_moveAni->PlayMoveAnimation_ExitSolvarra(m_tempMarketShopkeeperSeq, Then(&MyCharacter::OnFinishedLeaveScreen));
-    Send(eMessageReceiver::PetController, eMessageType::PetController_ExitSolvarra, m_tempMarketShopkeeperSeq, X(), Y());
+    Send(eMessageReceiver::PetController, eMessageType::PetController_ExitSolvarra, m_tempMarketShopkeeperSeq, X(),
+         Y());
 }
 
 void MyCharacter::PlayMoveAnimation_AppearFromSolvarra(OnFinishedAppearAnimationCallback callback) {
@@ -108,6 +109,8 @@ void MyCharacter::OnFinishedAppearSolvarra() {
     m_onFinishedAppearAnimationCallback.RunOnce();
 }
 
-void MyCharacter::OnFinishedLeaveScreen() { m_onFinishedMoveAnimationCallback.RunOnce(); }
+void MyCharacter::OnFinishedLeaveScreen() {
+    m_onFinishedMoveAnimationCallback.RunOnce();
+}
 
 }  // namespace solvarra

@@ -34,7 +34,8 @@ void Relay(MyCharacterPet& pet, eMessageType msgType, std::string_view msgValue)
         case PetController_ExitSolvarra: RelayPlace(pet, &MyCharacterPet::PlayExitSolvarra, msgValue); break;
         case PetController_AppearFromSolvarra: pet.PlayAppearFromSolvarra(); break;
         case PetController_GoToCountertop:
-            if (const auto category = ReadField(msgValue)) pet.PlayGoToCountertop(static_cast<eFoodCategoryType>(*category));
+            if (const auto category = ReadField(msgValue))
+                pet.PlayGoToCountertop(static_cast<eFoodCategoryType>(*category));
             break;
         case PetController_GoToServeFood: RelayPlace(pet, &MyCharacterPet::PlayGoToServeFood, msgValue); break;
         case PetController_FinishServeFood: RelayPlace(pet, &MyCharacterPet::PlayFinishServeFood, msgValue); break;
@@ -59,7 +60,9 @@ void Relay(MyCharacterPet& pet, eMessageType msgType, std::string_view msgValue)
 
 }  // namespace
 
-void PetController::Awake() { MessageManager::Instance().AttachListener(eMessageReceiver::PetController, this); }
+void PetController::Awake() {
+    MessageManager::Instance().AttachListener(eMessageReceiver::PetController, this);
+}
 
 void PetController::Init() {
     m_pets.ReturnAll();
@@ -70,8 +73,8 @@ void PetController::Init() {
     }
 }
 
-void PetController::SetParentPosition(Node& title, Node& solvarra, Node& backCustomer, Node& frontChair, Node& frontTable,
-                                      Node& frontFood, Node& frontCounter) {
+void PetController::SetParentPosition(Node& title, Node& solvarra, Node& backCustomer, Node& frontChair,
+                                      Node& frontTable, Node& frontFood, Node& frontCounter) {
     for (MyCharacterPet* pet : m_pets.Used()) {
         pet->SetParentPosition({&title, &solvarra, &backCustomer, &frontChair, &frontTable, &frontFood, &frontCounter});
     }

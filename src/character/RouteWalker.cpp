@@ -17,9 +17,13 @@ void RouteWalker::StopAt(Vec2 position) {
     GetNode().SetLocalPosition(position);
 }
 
-float RouteWalker::WorkSpeed() { return GameManager::Instance().myCharacterMoveSpeed(); }
+float RouteWalker::WorkSpeed() {
+    return GameManager::Instance().myCharacterMoveSpeed();
+}
 
-Vec2 RouteWalker::Here() const { return GetNode().LocalPosition(); }
+Vec2 RouteWalker::Here() const {
+    return GetNode().LocalPosition();
+}
 
 void RouteWalker::Walk(const Route& route, float speed, Listeners listeners) {
     m_listeners = std::move(listeners);
@@ -37,10 +41,13 @@ void RouteWalker::SkipWalk(Listeners listeners) {
     OnFinishedMoveAnimation();
 }
 
-void RouteWalker::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType, eSiblingType siblingType) {
+void RouteWalker::OnArriveWayPointAnimation(eDirectionType directionType, eCustomerPosType posType,
+                                            eSiblingType siblingType) {
     m_listeners.onArrive(directionType, posType, siblingType);
 }
 
-void RouteWalker::OnFinishedMoveAnimation() { m_listeners.onFinished.RunOnce(); }
+void RouteWalker::OnFinishedMoveAnimation() {
+    m_listeners.onFinished.RunOnce();
+}
 
 }  // namespace solvarra

@@ -83,7 +83,9 @@ TEST_F(MyCharacterTest, LetsTwoJobsWaitAndDropsRepeats) {
     EXPECT_LT((CatAt() - Game().GetCounterMyCharacterPosition()).Length(), 10);
 }
 
-TEST_F(MyCharacterTest, DoesEveryOrderOfJobsAtItsSlowest) { WorkThroughEveryOrder(); }
+TEST_F(MyCharacterTest, DoesEveryOrderOfJobsAtItsSlowest) {
+    WorkThroughEveryOrder();
+}
 
 TEST_F(MyCharacterTest, DoesEveryOrderOfJobsAtItsFastest) {
     MakeCatFastest();
@@ -195,7 +197,7 @@ TEST_F(MyCharacterTest, MovesTheTutorialOnEvenWithoutItsOverlay) {
     EXPECT_EQ(std::ranges::count(floor.heard, "129:"), 3);
     EXPECT_EQ(shell.heard, Messages());
 
-    for (int guest = 0; guest < 2; ++guest) Game().reportData().AddNumberOfCustomer(Game().dayCount());
+    Game().reportData().AddCustomer(Game().dayCount(), 2);
     EXPECT_EQ(after(ContinueBusiness_FoodPayment, [] { TakePayment(); }), Report);
     EXPECT_EQ(shell.heard, (Messages{"79:", "8:"}));
     EXPECT_FALSE(driver->Log().TakeLines().empty());

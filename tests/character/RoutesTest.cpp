@@ -81,7 +81,8 @@ TEST_F(RoutesTest, EveryWorkRouteEndsOnItsStopInEveryRoom) {
 
 TEST_F(RoutesTest, EveryStallWalkEndsBeforeItsSlotWithThePetAStepBehind) {
     const auto front = [](int stall, int slot) {
-        return stall < 0 ? cat_routes::kSolvarraPos : GameManager::GetShopkeeperItemPosition(stall, slot) - Vec2{0, 170};
+        return stall < 0 ? cat_routes::kSolvarraPos
+                         : GameManager::GetShopkeeperItemPosition(stall, slot) - Vec2{0, 170};
     };
     for (int from = -1; from < 4; ++from) {
         for (int to = 0; to < 4; ++to) {
@@ -113,9 +114,12 @@ TEST_F(RoutesTest, ThePetLetsTheCatGoFirst) {
         for (const WayPointData& point : route.points) result.push_back(point.Pos().x);
         return result;
     };
-    EXPECT_EQ(xs(pet_routes::GoToServeFood({-40, 430}, {40, 440}, 1, eFoodCategoryType::Food)), (std::vector<float>{-40, -40, -40}));
-    EXPECT_EQ(xs(pet_routes::GoToServeFood({-40, 430}, {-120, 440}, 1, eFoodCategoryType::Drink)), (std::vector<float>{-120, -40, -40, -40, -40}));
-    EXPECT_EQ(xs(pet_routes::GoToServeFood({40, 430}, {120, 440}, 1, eFoodCategoryType::Dessert)), (std::vector<float>{120, 120, -40, -40}));
+    EXPECT_EQ(xs(pet_routes::GoToServeFood({-40, 430}, {40, 440}, 1, eFoodCategoryType::Food)),
+              (std::vector<float>{-40, -40, -40}));
+    EXPECT_EQ(xs(pet_routes::GoToServeFood({-40, 430}, {-120, 440}, 1, eFoodCategoryType::Drink)),
+              (std::vector<float>{-120, -40, -40, -40, -40}));
+    EXPECT_EQ(xs(pet_routes::GoToServeFood({40, 430}, {120, 440}, 1, eFoodCategoryType::Dessert)),
+              (std::vector<float>{120, 120, -40, -40}));
     EXPECT_EQ(pet_routes::GoToCleanSeat({-120, 180}, {-40, 190}, Job::ServeFood, 2, 3).points,
               (Points{{{-40, 180}, Right, Layer::FrontFood, Order::Last},
                       {{-40, 150}, Front, Layer::FrontFood},

@@ -265,7 +265,8 @@ const SeatTable kFromSeat7 = {
 };
 // clang-format on
 
-const std::array kFromSeat = {&kFromSeat0, &kFromSeat1, &kFromSeat2, &kFromSeat3, &kFromSeat4, &kFromSeat5, &kFromSeat6, &kFromSeat7};
+const std::array kFromSeat = {&kFromSeat0, &kFromSeat1, &kFromSeat2, &kFromSeat3,
+                              &kFromSeat4, &kFromSeat5, &kFromSeat6, &kFromSeat7};
 
 }  // namespace
 

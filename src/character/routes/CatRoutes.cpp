@@ -205,11 +205,17 @@ const Rows kTillToHome = {
 
 }  // namespace
 
-Route AppearFromTitle() { return RouteBuilder().Add(kInFromTitle).Build(); }
+Route AppearFromTitle() {
+    return RouteBuilder().Add(kInFromTitle).Build();
+}
 
-Route GoToSolvarra() { return RouteBuilder().Add(kOutToMarket).Build(); }
+Route GoToSolvarra() {
+    return RouteBuilder().Add(kOutToMarket).Build();
+}
 
-Route GoToShopkeeper(Vec2 here, const StallWalk& walk) { return RouteBuilder(here).Add(StallRows(walk)).Build(); }
+Route GoToShopkeeper(Vec2 here, const StallWalk& walk) {
+    return RouteBuilder(here).Add(StallRows(walk)).Build();
+}
 
 Route ExitSolvarra(Vec2 here, int shopkeeperSeq) {
     // The first stall is on the street already, on the side where the cat leaves.
@@ -222,7 +228,9 @@ Route ExitSolvarra(Vec2 here, int shopkeeperSeq) {
     return RouteBuilder(here).Add(rows).Build();
 }
 
-Route AppearFromSolvarra() { return RouteBuilder().Add(kInFromMarket).Build(); }
+Route AppearFromSolvarra() {
+    return RouteBuilder().Add(kInFromMarket).Build();
+}
 
 Route GoToCountertop(Vec2 here, eFoodCategoryType category) {
     switch (category) {
@@ -233,13 +241,21 @@ Route GoToCountertop(Vec2 here, eFoodCategoryType category) {
     }
 }
 
-Route GoToServeFood(Vec2 here, int seat) { return RouteBuilder(here, seat).AddForSeat(kStationToSeat).Build(); }
+Route GoToServeFood(Vec2 here, int seat) {
+    return RouteBuilder(here, seat).AddForSeat(kStationToSeat).Build();
+}
 
-Route FinishServeFood(Vec2 here, int seat) { return RouteBuilder(here, seat).AddForSeat(kSeatToHome).Build(); }
+Route FinishServeFood(Vec2 here, int seat) {
+    return RouteBuilder(here, seat).AddForSeat(kSeatToHome).Build();
+}
 
-Route GoToSink(Vec2 here, int seat) { return RouteBuilder(here, seat).AddForSeat(kSeatToSink).Build(); }
+Route GoToSink(Vec2 here, int seat) {
+    return RouteBuilder(here, seat).AddForSeat(kSeatToSink).Build();
+}
 
-Route FinishSink(Vec2 here) { return RouteBuilder(here).Add(kSinkToHome).Build(); }
+Route FinishSink(Vec2 here) {
+    return RouteBuilder(here).Add(kSinkToHome).Build();
+}
 
 Route GoToPayment(Vec2 here, eMyCharacterStatusType prevJob, int servedSeat) {
     RouteBuilder route(here, servedSeat);
@@ -247,6 +263,8 @@ Route GoToPayment(Vec2 here, eMyCharacterStatusType prevJob, int servedSeat) {
     return route.Add(kHomeToTill).Build();
 }
 
-Route FinishPayment(Vec2 here) { return RouteBuilder(here).Add(kTillToHome).Build(); }
+Route FinishPayment(Vec2 here) {
+    return RouteBuilder(here).Add(kTillToHome).Build();
+}
 
 }  // namespace solvarra::cat_routes

@@ -242,7 +242,9 @@ const Rows kRightAisleToHome = {
 };
 // clang-format on
 
-bool IsExpanded() { return GameManager::Instance().expensionCount() != 0; }
+bool IsExpanded() {
+    return GameManager::Instance().expensionCount() != 0;
+}
 
 }  // namespace
 
@@ -256,17 +258,26 @@ Vec2 RepositionPet(eDirectionType facing, Vec2 point) {
     }
 }
 
-Route GoOutMyHome() { return RouteBuilder().Turn(Right).Add(kOutOfHouse).Build(); }
+Route GoOutMyHome() {
+    return RouteBuilder().Turn(Right).Add(kOutOfHouse).Build();
+}
 
-Route DisappearFromMyHome() { return RouteBuilder().Add({{StreetEnd.x + 100, Street.y, Right}}).Build(); }
+Route DisappearFromMyHome() {
+    return RouteBuilder().Add({{StreetEnd.x + 100, Street.y, Right}}).Build();
+}
 
-Route AppearFromTitle() { return RouteBuilder().Turn(Right).Add(kInFromTitle).Build(); }
+Route AppearFromTitle() {
+    return RouteBuilder().Turn(Right).Add(kInFromTitle).Build();
+}
 
-Route GoToSolvarra() { return RouteBuilder().Turn(Right).Add(kOutToMarket).Build(); }
+Route GoToSolvarra() {
+    return RouteBuilder().Turn(Right).Add(kOutToMarket).Build();
+}
 
 Route GoToShopkeeper(Vec2 here, Vec2 cat, const StallWalk& walk) {
     const Rows legs = StallRows(walk);
-    Route route = RouteBuilder(here, -1, cat).Turn(legs.front().facing).Add({{Cat.x, Cat.y, Toward, Solvarra}}).Add(legs).Build();
+    Route route =
+        RouteBuilder(here, -1, cat).Turn(legs.front().facing).Add({{Cat.x, Cat.y, Toward, Solvarra}}).Add(legs).Build();
     WayPointData& stop = route.points.back();
     stop = {RepositionPet(stop.DirectionType(), stop.Pos()), stop.DirectionType(), Solvarra};
     return route;
@@ -285,7 +296,9 @@ Route ExitSolvarra(Vec2 here, Vec2 cat, int shopkeeperSeq) {
     return route;
 }
 
-Route AppearFromSolvarra() { return RouteBuilder().Turn(Left).Add(kInFromMarket).Build(); }
+Route AppearFromSolvarra() {
+    return RouteBuilder().Turn(Left).Add(kInFromMarket).Build();
+}
 
 Route GoToCountertop(Vec2 here, eFoodCategoryType category) {
     RouteBuilder route(here);
@@ -317,11 +330,17 @@ Route GoToServeFood(Vec2 here, Vec2 cat, int seat, eFoodCategoryType category) {
     return route.AddForSeat(kHomeRowToSeat).Turn(Front).Build();
 }
 
-Route FinishServeFood(Vec2 here, Vec2 cat, int seat) { return RouteBuilder(here, seat, cat).AddForSeat(kSeatToHome).Build(); }
+Route FinishServeFood(Vec2 here, Vec2 cat, int seat) {
+    return RouteBuilder(here, seat, cat).AddForSeat(kSeatToHome).Build();
+}
 
-Route GoToSink(Vec2 here, Vec2 cat, int seat) { return RouteBuilder(here, seat, cat).AddForSeat(kSeatToSink).Build(); }
+Route GoToSink(Vec2 here, Vec2 cat, int seat) {
+    return RouteBuilder(here, seat, cat).AddForSeat(kSeatToSink).Build();
+}
 
-Route FinishSink(Vec2 here) { return RouteBuilder(here).Turn(Right).Add(kSinkToHome).Build(); }
+Route FinishSink(Vec2 here) {
+    return RouteBuilder(here).Turn(Right).Add(kSinkToHome).Build();
+}
 
 Route GoToPayment(Vec2 here, Vec2 cat, eMyCharacterStatusType prevJob, int servedSeat) {
     RouteBuilder route(here, servedSeat, cat);
