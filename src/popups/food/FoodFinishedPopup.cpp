@@ -1,0 +1,7 @@
+#include "popups/food/FoodFinishedPopup.h"
+
+namespace solvarra {
+
+void FoodFinishedPopup::Init(eFoodCategoryType, eFoodItemType, eFoodGradeType) {}
+
+}  // namespace solvarra
