@@ -3,12 +3,13 @@
 #include "engine/scene/Node.h"
 #include "platform/Platform.h"
 #include "shell/GameMain.h"
+#include "shell/Loading.h"
 #include "shell/Managers.h"
 
 namespace solvarra {
 
 std::vector<Templates::Builder> Game::Scenes() {
-    return {[](Node& root) { root.Add<GameMain>().Build(root); }};
+    return {[](Node& root) { root.Add<GameMain>().Build(root); }, [](Node& root) { root.Add<Loading>().Build(root); }};
 }
 
 Game::Game(AudioOutput output, std::vector<Templates::Builder> scenes)

@@ -1,10 +1,23 @@
 #include "shell/GameMain.h"
 
+#include "character/PetController.h"
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "floor/UIMyRestaurant.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
+#include "framework/QNTimerController.h"
 #include "framework/SoundManager.h"
 #include "framework/UpdateManager.h"
+#include "platform/Platform.h"
+#include "popups/common/SelectPopup.h"
+#include "popups/common/LogoPopup.h"
+#include "screens/market/UISolvarra.h"
+#include "screens/title/UITitle.h"
+#ifdef WITH_PluginManager
+#include "services/PluginManager.h"
+#endif
+#include "shell/Scene.h"
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -17,20 +30,101 @@ void GameMain::FirstConnect() {
     SoundManager::Instance().Init();
     game.LoadData_FromLocal();
     LocalizeManager::Instance().LoadLocalization();
-}
+#ifdef WITH_PluginManager
+    PluginManager::Instance().Init();
+#endif
+    SoundManager::Instance().PlayBGM(eBGMType::GameMain);
 
-void GameMain::Build(Node& root) {
-    m_popupList = &root.AddStretchedChild("PopupList");
+    if (game.CheckNextDay()) {
+        game.ResetQuestData();
+        game.AddQuestCount(eQuestType::Connect, 1);
+        game.restaurantData().AddContinueDayCount();
+        game.restaurantData().SetLastConnectTime();
+    }
 }
 
 void GameMain::Awake() {
+    GameManager& game = GameManager::Instance();
     SetUpdates(Updates::WhileActive);
-    FirstConnect();
+    m_isFirstConnect = game.isFirstConnect();
+    if (m_isFirstConnect) FirstConnect();
+
+    m_popupList->SetActive(true);
     PopupManager::Instance().SetPopupRoot(*m_popupList);
+    MessageManager::Instance().AttachListener(eMessageReceiver::GameMain, this);
+    game.SetCurrentUIType(eUIType::Title);
+    m_UITitle->SetActive(true);
+
+    if (auto* logo = m_isFirstConnect ? PopupManager::Instance().Show<LogoPopup>() : nullptr) {
+        logo->SetCloseCallback({this, &GameMain::Init});
+        return;
+    }
+    Init();
+}
+
+void GameMain::Init() {
+    UIMyRestaurant& floor = *m_UIMyRestaurant;
+    floor.SetActive(true);
+    floor.Init();
+    m_petController->SetActive(true);
+    m_petController->Init();
+    m_petController->SetParentPosition(m_UITitle->petPos(), m_UISolvarra->myCharacterPos(), floor.Position_BackCustomer(),
+                                       floor.Position_FrontChair(), floor.Position_FrontTable(),
+                                       floor.Position_FrontFood(), floor.Position_FrontCounter());
+    m_UITitle->Init({this, &GameMain::OnFinishedAppearTitle});
 }
 
 void GameMain::Update() {
     UpdateManager::Instance().QN_OnUpdate();
+#ifdef WITH_PluginManager
+    if (m_isFirstConnect && !std::exchange(m_checkGDPR, true)) PluginManager::Instance().RequestConsent();
+#endif
+
+    const Input& input = Engine::Instance().GetInput();
+    if (input.BackWentDown()) OnBackKey();
+    if (input.PointerWentDown()) OnClickBackground();
+}
+
+void GameMain::OnBackKey() {
+    PopupManager& popups = PopupManager::Instance();
+    const bool anyPopup = popups.GetPopupListCount() > 0;
+    if (!m_exitPopup) {
+        if (anyPopup) {
+            popups.Close();
+        } else {
+            ShowGameExitPopup();
+        }
+    } else if (anyPopup && !m_checkAgainBackButton) {
+        m_checkAgainBackButton = true;
+        m_exitPopup->ChangeText(Localize("GameExit_Again"));
+    } else {
+        std::exchange(m_exitPopup, nullptr)->Close();
+        if (anyPopup) OnClickGameExitConfirm();
+    }
+}
+
+void GameMain::ShowGameExitPopup() {
+    m_exitPopup = PopupManager::Instance().Show<SelectPopup>();
+    if (!m_exitPopup) return;
+    m_exitPopup->Init(Localize("GameExit"), Localize("GameExit_BtnConfirm"));
+    m_exitPopup->SetOnClickConfirmCallback({this, &GameMain::OnClickGameExitConfirm});
+    m_exitPopup->SetCloseCallback({this, &GameMain::OnCloseGameExitPopup});
+}
+
+void GameMain::OnClickGameExitConfirm() {
+    Platform::Instance().Quit();
+}
+
+void GameMain::OnClickBackground() {
+    Send(eMessageReceiver::UITouch, eMessageType::UITouch_PlayTouchAnimation);
+}
+
+void GameMain::OnFinisehdLoad() {
+    Engine::Instance().LoadScene(kLoadingScene);
+}
+
+void GameMain::After(float seconds, void (GameMain::*step)()) {
+    QNTimerController::Instance().PlayTimerAnimation(seconds, {this, step});
 }
 
 }  // namespace solvarra

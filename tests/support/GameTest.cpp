@@ -9,6 +9,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/kit/Kit.h"
 #include "shell/GameMain.h"
+#include "state/GameManager.h"
 
 namespace solvarra {
 namespace {
@@ -42,6 +43,37 @@ void GameTest::Start(DriverOptions options) {
 Node& GameTest::StartStage() {
     Start({.scenes = {BuildStage}});
     return *driver->Root().Find("Stage");
+}
+
+void GameTest::SaveGame(const Prepare& prepare) {
+    StartStage();
+    GameManager& game = GameManager::Instance();
+    if (!game.IsTutorialFinished()) {
+        game.SetTutorialType(eTutorialType::AllFinish);
+        game.ResetRestart();
+        game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::None);
+        game.SetPrevGameVersion();
+    }
+    if (prepare) prepare(game);
+    game.RefreshUpgradeData();
+    game.restaurantData().RefreshSaleTime();
+    // Whoever has drinks or desserts in the morning has long had the shelves for them.
+    if (game.GetDrinkListCount() > 0) game.SetCheckTutorial_DrinkFurniture();
+    if (game.GetDessertListCount() > 0) game.SetCheckTutorial_DessertFurniture();
+    game.SaveData_ToLocal();
+}
+
+void GameTest::EnterRestaurant() {
+    constexpr float kButtonsSlideIn = 0.6F;
+    Tap("BtnStart");
+    WaitFor("MyRestaurantGroup");
+    Wait(kButtonsSlideIn);
+}
+
+void GameTest::StartInRestaurant(const Prepare& prepare, DriverOptions options) {
+    SaveGame(prepare);
+    Start(std::move(options));
+    EnterRestaurant();
 }
 
 void GameTest::TearDown() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "support/FakePlatform.h"
 
 namespace solvarra {
+
+class GameManager;
 
 /// The real game on a fake device. A test fails if anything is logged that it has not taken from `driver->Log()`.
 /// The steps below end the test at once when they fail, so they need no ASSERT around them.
@@ -23,6 +26,14 @@ protected:
     /// Starts the managers with a bare scene: popups open and close and animations run, but there are no screens.
     /// Returns a node under the popups to put things on.
     Node& StartStage();
+
+    using Prepare = std::function<void(GameManager&)>;
+    /// Stores a game on the morning of its second day, an ordinary one, after `prepare` has changed it.
+    void SaveGame(const Prepare& prepare = {});
+    /// From the logo or the title to the idle morning.
+    void EnterRestaurant();
+    /// Both, with a start between them.
+    void StartInRestaurant(const Prepare& prepare = {}, DriverOptions options = {});
 
     void Wait(float seconds) { driver->Wait(seconds); }
     template <class Condition>

@@ -68,8 +68,17 @@ def surfaces():
     piece("BarTrack", size, (17, 0, 17, 0), box(size, 2, 15, "#EBD7B3", INK, 3))
 
 
+def top_boxes():
+    """The boxes of the menu bar; the day's turns golden on special days."""
+    size = (72, 70)
+    for name, face, lip in (("UITopBox02", CREAM, "#EBD7B3"), ("UITopBox02_SpecialDay", "#FFE28A", "#F5B942")):
+        layers = box(size, 2, 25, lip) + box(size, 2, 25, face, bottom=8) + box(size, 2, 25, "none", INK)
+        write_sprite("Common", name, size, layers, slice="28 28 28 36", atlas="Kit")
+
+
 def main():
     surfaces()
+    top_boxes()
     for tone, color in TONES.items():
         button(f"Button{tone}", color, shade(color))
         ribbon(f"Ribbon{tone}", color)

@@ -46,12 +46,17 @@ void QNGoldAnimation::Settle() {
 }
 
 void QNGoldAnimation::Burst() {
+    m_onBurstCallback();
     m_gold.GetNode().GetOrAdd<QNFadeAnimation>().PlayDisappearAnimation();
     m_effect.SetActive(true);
     m_effect.GetNode().SetLocalPosition(m_toPos);
     auto& frames = m_effect.GetNode().GetOrAdd<QNSpriteAnimation>();
     frames.PlaySpriteAnimation();
-    frames.SetOnFinishedAnimationCallback({this, [this] { m_effect.SetActive(false); }});
+    const auto finish = [this] {
+        m_effect.SetActive(false);
+        m_onFinishedCallback();
+    };
+    frames.SetOnFinishedAnimationCallback({this, finish});
 }
 
 }  // namespace solvarra

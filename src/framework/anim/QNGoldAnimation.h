@@ -23,6 +23,9 @@ public:
     Vec2 m_fromPos{160, 160};
     Vec2 m_appearPos{160, 210};
     Vec2 m_toPos{160, 200};
+    /// Called as each coin bursts, and when its burst is over.
+    Action m_onBurstCallback;
+    Action m_onFinishedCallback;
 
 private:
     void Move(Vec2 from, Vec2 to, Action callback);

@@ -30,7 +30,8 @@ private:
     void StartTimer(QNCheckTime& timer, float firstWait);
     Customer& CreateCustomer();
     void RefreshDepth();
-    void OnFinishedWalkAway(int customerIndex, bool checkShowReportPopup);
+    /// What that walker is to call when it has left.
+    Callback<int, bool> OnFinishedWalkAway(Customer& customer);
 
     Pool<Customer> m_customers;
     QNCheckTime m_checkPasserByCustomerTimer;

@@ -1,0 +1,31 @@
+#include "shell/Settlement.h"
+
+#include <algorithm>
+
+#include "state/GameManager.h"
+
+namespace solvarra {
+
+Settlement SettleDay(GameManager& game) {
+    ReportData& report = game.reportData();
+    const int day = game.dayCount();
+    const int prevHigh = report.highTotalSales();
+    const int takings = report.GetResultSales(day);
+    const int total = report.CalculateTotalSales_ExceptShowAds(day);
+
+    report.SetTotalSales(day, total);
+    report.AddFoodMaterialDiscard(day, std::max(0, report.GetNumberOfFood(day) - report.GetNumberOfFoodSold(day)));
+    report.SetONLYSalesAndTip(takings);
+    report.AddSales_Additional(day, total - takings);
+    report.SetHighTotalSales(day, total);
+    game.AddGold(total);
+
+    const eRestaurantGradeType prevGrade = game.GetRestaurantGradeType(prevHigh);
+    const eRestaurantGradeType grade = game.GetRestaurantGradeType(total);
+    if (total > prevHigh) game.SetRestaurantGradeCount(total);
+    // The grades from Bronze up each put a star on the wall.
+    if (grade > prevGrade && grade >= eRestaurantGradeType::Bronze) game.SetShowRestaurantGradeStarAnimation(true);
+    return {total, prevHigh, prevGrade};
+}
+
+}  // namespace solvarra
