@@ -10,8 +10,8 @@
 #include "framework/SoundManager.h"
 #include "framework/UpdateManager.h"
 #include "platform/Platform.h"
-#include "popups/common/SelectPopup.h"
 #include "popups/common/LogoPopup.h"
+#include "popups/common/SelectPopup.h"
 #include "screens/market/UISolvarra.h"
 #include "screens/title/UITitle.h"
 #ifdef WITH_PluginManager
@@ -68,9 +68,9 @@ void GameMain::Init() {
     floor.Init();
     m_petController->SetActive(true);
     m_petController->Init();
-    m_petController->SetParentPosition(m_UITitle->petPos(), m_UISolvarra->myCharacterPos(), floor.Position_BackCustomer(),
-                                       floor.Position_FrontChair(), floor.Position_FrontTable(),
-                                       floor.Position_FrontFood(), floor.Position_FrontCounter());
+    m_petController->SetParentPosition(
+        m_UITitle->petPos(), m_UISolvarra->myCharacterPos(), floor.Position_BackCustomer(), floor.Position_FrontChair(),
+        floor.Position_FrontTable(), floor.Position_FrontFood(), floor.Position_FrontCounter());
     m_UITitle->Init({this, &GameMain::OnFinishedAppearTitle});
 }
 

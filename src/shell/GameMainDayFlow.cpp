@@ -83,8 +83,9 @@ void GameMain::OnFinishedDisappear_UITitle() {
     GameManager::Instance().SetCurrentUIType(eUIType::MyRestaurant);
 
     m_myCharacter->SetActive(true);
-    m_myCharacter->SetParentPosition(m_UISolvarra->myCharacterPos(), floor.Position_FrontChair(), floor.Position_FrontTable(),
-                                     floor.Position_FrontFood(), floor.Position_FrontCounter());
+    m_myCharacter->SetParentPosition(m_UISolvarra->myCharacterPos(), floor.Position_FrontChair(),
+                                     floor.Position_FrontTable(), floor.Position_FrontFood(),
+                                     floor.Position_FrontCounter());
     ChangeMyCharacterPosition();
     m_myCharacter->PlayAnimation_AppearFromTitle({this, &GameMain::OnFinishedAppearMyCharacterAnimation});
     m_petController->PlayAnimation_AppearFromTitle();
@@ -107,7 +108,8 @@ void GameMain::OnFinishedAppearMyCharacterAnimation() {
         m_UIMyRestaurant->EnableBtnAdd();
     }
     m_UIMenu->RefreshButtons();
-    ShowTutorialHintAt({eTutorialType::GoToSolvarra, eTutorialType::PurchaseFoodMaterial, eTutorialType::OnClickUICook});
+    ShowTutorialHintAt(
+        {eTutorialType::GoToSolvarra, eTutorialType::PurchaseFoodMaterial, eTutorialType::OnClickUICook});
     ShowNewFurniture();
 }
 
@@ -190,7 +192,8 @@ void GameMain::ShowNewFurniture() {
         ShowFurnitureCard("UpgradePopup_Restaurant_DrinkInventory", "TutorialPopup_DrinkFurniture01", kDrinkShelf);
     } else if (!game.checkTutorial_DessertFurniture() && game.GetDessertListCount() > 0) {
         game.SetCheckTutorial_DessertFurniture();
-        ShowFurnitureCard("UpgradePopup_Restaurant_DessertInventory", "TutorialPopup_DessertFurniture01", kDessertShelf);
+        ShowFurnitureCard("UpgradePopup_Restaurant_DessertInventory", "TutorialPopup_DessertFurniture01",
+                          kDessertShelf);
     }
 }
 
@@ -312,7 +315,8 @@ void GameMain::OnFinishedPlayMyRestaurantExpension() {
 
 void GameMain::PlayDisappearBackgorundWhiteAnimation() {
     constexpr float kAfterglow = 0.1F;
-    QNTimerController::Instance().PlayTimerAnimation(kAfterglow, {this, [this] { m_backgroundWhiteAni->SetActive(false); }});
+    QNTimerController::Instance().PlayTimerAnimation(kAfterglow,
+                                                     {this, [this] { m_backgroundWhiteAni->SetActive(false); }});
 }
 
 }  // namespace solvarra

@@ -129,7 +129,8 @@ void GameMain::OnFinishedRestaurantGradeUpgradeRewardPopup() {
     const GameManager& game = GameManager::Instance();
     m_UIMenu->RefreshDayCount(m_prevRestaurantGradeType);
     const bool more = game.GetRestaurantGradeType(game.reportData().highTotalSales()) > m_prevRestaurantGradeType;
-    After(kPause, more ? &GameMain::ShowAhcievementUpgradeRewardPopup : &GameMain::CheckRestaurantGradeUpgradeAnimation);
+    After(kPause,
+          more ? &GameMain::ShowAhcievementUpgradeRewardPopup : &GameMain::CheckRestaurantGradeUpgradeAnimation);
 }
 
 void GameMain::CheckRestaurantGradeUpgradeAnimation() {

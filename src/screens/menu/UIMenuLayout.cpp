@@ -147,7 +147,8 @@ void UIMenuMyRestaurant::Build(Node& root) {
     constexpr auto kWide = UIMenuBtnAnimation::Shape::Wide;
     m_btnSolvarra = &Instantiate<UIMenuBtnAnimation>(root, "BtnSolvarra", kWide, Tone::Orange, "Icon/IconMarket");
     m_btnGoToUICook = &Instantiate<UIMenuBtnAnimation>(root, "BtnGoToUICook", kWide, Tone::Orange, "Icon/IconChefHat");
-    m_btnOpenRestaurant = &Instantiate<UIMenuBtnAnimation>(root, "BtnOpenRestaurant", kWide, Tone::Red, "Icon/IconOpen");
+    m_btnOpenRestaurant =
+        &Instantiate<UIMenuBtnAnimation>(root, "BtnOpenRestaurant", kWide, Tone::Red, "Icon/IconOpen");
 }
 
 void UIMenuFingerController::Build(Node& root) {

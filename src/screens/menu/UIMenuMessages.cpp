@@ -80,7 +80,9 @@ void UIMenu::ShowPurchase(std::string_view msgValue) {
     m_tempFoodGradeType = static_cast<eFoodGradeType>(grade);
     m_useGoldAni->SetActive(true);
     m_useGoldAni->PlayUseGoldAnimation(stall, slot, price);
-    m_solvarraGroup->PlayInventoryItemAddAnimation(stall, slot, static_cast<eFoodCategoryType>(category), static_cast<eFoodItemType>(item), {this, &UIMenu::OnFinishedInventoryItemAddAnimation});
+    m_solvarraGroup->PlayInventoryItemAddAnimation(stall, slot, static_cast<eFoodCategoryType>(category),
+                                                   static_cast<eFoodItemType>(item),
+                                                   {this, &UIMenu::OnFinishedInventoryItemAddAnimation});
 }
 
 void UIMenu::ShowGift(std::string_view msgValue) {
@@ -88,7 +90,9 @@ void UIMenu::ShowGift(std::string_view msgValue) {
     if (!fields) return;
     const auto [slot, item, count] = *fields;
     const int stall = GameManager::ConvertShopkeeperTypeToShopkeeperSeq(eShopkeeperType::BlackCat);
-    m_solvarraGroup->PlayInventoryItemAddAnimation(stall, slot, eFoodCategoryType::FoodMaterial, static_cast<eFoodItemType>(item), {this, &UIMenu::OnFinishedInventoryItemAddAnimation});
+    m_solvarraGroup->PlayInventoryItemAddAnimation(stall, slot, eFoodCategoryType::FoodMaterial,
+                                                   static_cast<eFoodItemType>(item),
+                                                   {this, &UIMenu::OnFinishedInventoryItemAddAnimation});
 }
 
 void UIMenu::OnFinishedInventoryItemAddAnimation() {

@@ -201,9 +201,8 @@ void UITitle::PlayDisappearAlertBoxAnimation() {
 }
 
 void UITitle::PlayWakeUpAnimation() {
-    const std::vector<WayPointData> route = {{{-5, -55}, eDirectionType::Right},
-                                             {{-5, -465}, eDirectionType::Front},
-                                             {{400, -465}, eDirectionType::Right}};
+    const std::vector<WayPointData> route = {
+        {{-5, -55}, eDirectionType::Right}, {{-5, -465}, eDirectionType::Front}, {{400, -465}, eDirectionType::Right}};
     const auto face = [this](eDirectionType direction, eCustomerPosType, eSiblingType) {
         PlayCharacterFrames(direction, eCharacterMoveType::Walk, true);
     };

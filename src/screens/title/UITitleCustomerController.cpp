@@ -70,7 +70,8 @@ Customer& UITitleCustomerController::CreateCustomer() {
 /// Whoever walks lower on the screen is drawn in front.
 void UITitleCustomerController::RefreshDepth() {
     std::vector<Customer*> walkers = m_customers.Used();
-    std::ranges::stable_sort(walkers, std::greater(), [](Customer* walker) { return walker->GetNode().LocalPosition().y; });
+    std::ranges::stable_sort(walkers, std::greater(),
+                             [](Customer* walker) { return walker->GetNode().LocalPosition().y; });
     for (Customer* walker : walkers) walker->GetNode().SetAsLastSibling();
 }
 

@@ -28,7 +28,9 @@ void UITitle::OnClickBtnBox() {
     m_btnBoxFrontLightCanvasGroupAni->Init(1);
     m_btnBoxAni->PlaySpriteAnimation();
     m_btnBoxAni->SetOnFinishedAnimationCallback(
-        {this, [this] { QNTimerController::Instance().PlayTimerAnimation(kOpenTime, {this, &UITitle::ShowCreditPopup}); }});
+        {this, [this] {
+             QNTimerController::Instance().PlayTimerAnimation(kOpenTime, {this, &UITitle::ShowCreditPopup});
+         }});
 }
 
 void UITitle::ShowCreditPopup() {
@@ -77,9 +79,10 @@ void UITitle::OnClickBtnMailBox() {
     SoundManager::Instance().PlayEffect_Button();
     m_checkOpenMailBox = true;
     m_checkMailBoxAni = false;
-    PlayMailBoxFrames(
-        game.CheckNotiPopop() ? "TitleMailBoxOpen" : "TitleMailBoxEmptyOpen",
-        {this, [this] { QNTimerController::Instance().PlayTimerAnimation(kOpenTime, {this, &UITitle::ShowNotiPopup}); }});
+    PlayMailBoxFrames(game.CheckNotiPopop() ? "TitleMailBoxOpen" : "TitleMailBoxEmptyOpen",
+                      {this, [this] {
+                           QNTimerController::Instance().PlayTimerAnimation(kOpenTime, {this, &UITitle::ShowNotiPopup});
+                       }});
 }
 
 void UITitle::ShowNotiPopup() {

@@ -54,7 +54,8 @@ void UITitle::BuildHome(Node& root) {
     m_characterCanvasGroupAni = &cat.Add<QNCanvasGroupAnimation>();
 
     ui::Picture(root, "Wall", "Title/TitleWall", {0, -190});
-    m_doorAni = &AddFrames(ui::Picture(root, "Door", "Title/TitleDoor01", {-5, -190}).GetNode(), "Title/TitleDoorOpen", 0.07F);
+    m_doorAni =
+        &AddFrames(ui::Picture(root, "Door", "Title/TitleDoor01", {-5, -190}).GetNode(), "Title/TitleDoorOpen", 0.07F);
     m_doorOutTrigger = &root.AddChild("Doorstep", {-5, -260}, {60, 20}).Add<QNTrigger>();
 
     Node& snores = root.AddChild("Snores", kBed + Vec2{30, 60});
@@ -90,8 +91,12 @@ void UITitle::BuildGarden(Node& root) {
 
 void UITitle::BuildButtons(Node& root) {
     const ui::LabelledButton start =
-        ui::IconTextButton(root, "BtnStart", {0, -490}, {420, 130}, ui::Tone::Orange, "Icon/IconPaw", "BtnGameStart");
-    start.label->SetFontSize(56);
+        ui::TextButton(root, "BtnStart", {0, -490}, {420, 130}, ui::Tone::Orange, "BtnGameStart");
+    start.label->SetFontSize(60);
+    start.label->GetNode().SetSize({260, 100});
+    for (const float side : {-1.0F, 1.0F}) {
+        ui::Icon(start.face->GetNode(), "Paw", "Icon/IconPaw", {side * 160, 4}, 76).GetNode().SetRotation(-side * 15);
+    }
     m_btnStart = start.button;
     m_btnStartCanvasGroupAni = &m_btnStart->GetNode().Add<QNCanvasGroupAnimation>();
     m_btnStartAni = &m_btnStart->GetNode().Add<QNScaleBounceAnimation>();
@@ -130,9 +135,12 @@ void UITitleEnglish::Build(Node& root) {
 void UITitleKorean::Build(Node& root) {
     using enum eSoundEffectType;
     static constexpr Beat kBeats[] = {
-        {{-145, 548}, Pop, 0.2F}, {{0, 548}, Pop, 0.2F}, {{145, 548}, Pop, 0.3F}, {{-64, 408}, Pop, 0.2F},
-        {{64, 408}, Pop, 0.2F}, {{-275, 545}, Title_CatStep, 0.1F}, {{-180, 405}, None, 0.2F},
-        {{275, 545}, Title_CatStep, 0.1F}, {{180, 405}, None, 0}, {{0, 680}, None, 0}, {{0, 668}, Title_CatMeow, 0},
+        {{-145, 548}, Pop, 0.2F},     {{0, 548}, Pop, 0.2F},
+        {{145, 548}, Pop, 0.3F},      {{-64, 408}, Pop, 0.2F},
+        {{64, 408}, Pop, 0.2F},       {{-275, 545}, Title_CatStep, 0.1F},
+        {{-180, 405}, None, 0.2F},    {{275, 545}, Title_CatStep, 0.1F},
+        {{180, 405}, None, 0},        {{0, 680}, None, 0},
+        {{0, 668}, Title_CatMeow, 0},
     };
     BuildPieces(root, "Title/TitleLogoKorean", kBeats);
 }
