@@ -28,12 +28,14 @@ TEST_F(CalendarTest, TheFirstSpecialDaysSuitABeginner) {
         game.Init();
         const DayTimeData& calendar = game.dayTimeData();
         for (const int day : {4, 7, 10}) {
-            EXPECT_THAT(calendar.GetSpecialDayType(day), testing::AnyOf(testing::Le(FoodMaterialGradeUp), TipDay, EatFoodFast, EatFoodMany));
+            EXPECT_THAT(calendar.GetSpecialDayType(day),
+                        testing::AnyOf(testing::Le(FoodMaterialGradeUp), TipDay, EatFoodFast, EatFoodMany));
         }
         EXPECT_THAT(std::string(EnumName(calendar.GetSpecialDayType(13))), testing::Not(testing::HasSubstr("Dessert")));
         game.Test_AddWeek();
     }
-    for (const eSpecialDayType type : EnumValues<eSpecialDayType>()) EXPECT_NE(DayTimeData::GetSpecialDayTypeName(type), "");
+    for (const eSpecialDayType type : EnumValues<eSpecialDayType>())
+        EXPECT_NE(DayTimeData::GetSpecialDayTypeName(type), "");
 }
 
 }  // namespace

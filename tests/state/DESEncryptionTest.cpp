@@ -35,8 +35,9 @@ TEST(DESEncryptionTest, RoundTripsEveryLengthUnderAFreshIv) {
 
 TEST(DESEncryptionTest, RefusesDamagedAndForeignTexts) {
     LogRecorder log;
-    for (const char* text : {"", " ", "====", "not base64!!", "AAECAwQFBgc=", "AAECAwQFBgeKH43xEuuNVqZGAENf73U",
-                             "AAECAwQFBgeKH43xEuuNVqZGAENf", "AAECAwQFBgeKH43xEuuNVqZGAENf73Um", "AAEC=wQFBgeKH43xEuuNVqZGAENf73Un"}) {
+    for (const char* text :
+         {"", " ", "====", "not base64!!", "AAECAwQFBgc=", "AAECAwQFBgeKH43xEuuNVqZGAENf73U",
+          "AAECAwQFBgeKH43xEuuNVqZGAENf", "AAECAwQFBgeKH43xEuuNVqZGAENf73Um", "AAEC=wQFBgeKH43xEuuNVqZGAENf73Un"}) {
         EXPECT_EQ(Decrypt(text), std::nullopt) << text;
     }
     EXPECT_EQ(Decrypt("AAECAwQFBgeKH43xEuuNVqZGAENf73Un", "another0password"), std::nullopt);

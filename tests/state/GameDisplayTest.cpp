@@ -37,8 +37,10 @@ TEST_F(GameDisplayTest, BracketsHighlightAndNumbersShorten) {
     const std::string body = "<color=#323232>";
     const std::string highlight = "</color><color=#DC6432>";
     EXPECT_EQ(game.ConvertTextToColor("a))"), body + "a))</color>");
-    EXPECT_EQ(game.ConvertTextToColor("((a)) b (((c)))"), Format("{0}{1}a</color>{0} b ({1}c</color>{0})</color>", body, highlight));
-    for (const auto& [number, text] : {std::pair{-5000, "-5000"}, {999, "999"}, {1000, "1k"}, {999'999, "999k"}, {1'500'000, "1m"}}) {
+    EXPECT_EQ(game.ConvertTextToColor("((a)) b (((c)))"),
+              Format("{0}{1}a</color>{0} b ({1}c</color>{0})</color>", body, highlight));
+    for (const auto& [number, text] :
+         {std::pair{-5000, "-5000"}, {999, "999"}, {1000, "1k"}, {999'999, "999k"}, {1'500'000, "1m"}}) {
         EXPECT_EQ(game.ConvertIntToFormatNumber(number), text);
     }
 }
@@ -46,7 +48,9 @@ TEST_F(GameDisplayTest, BracketsHighlightAndNumbersShorten) {
 TEST_F(GameDisplayTest, LabelsTakeTheLanguagesFontAndLeastSize) {
     Label& label = engine.Root().AddChild("Label").Add<Label>();
     for (const auto& [language, font, minSize] : {std::tuple{eLanguageType::English, "Font/FontKorean", 20},
-          {eLanguageType::Japanese, "Font/FontJapanese", 30}, {eLanguageType::Thai, "Font/FontDefault", 30}, {eLanguageType::French, "Font/FontDefault", 20}}) {
+                                                  {eLanguageType::Japanese, "Font/FontJapanese", 30},
+                                                  {eLanguageType::Thai, "Font/FontDefault", 30},
+                                                  {eLanguageType::French, "Font/FontDefault", 20}}) {
         LocalizeManager::Instance().SetCurrLanguage(language);
         game.LocalizeText(label, 30);
         EXPECT_EQ(label.Request().font, resources.FindFont(font));

@@ -17,8 +17,9 @@ TEST_F(GameManagerTest, ANewGameStartsSmall) {
     EXPECT_EQ(game.myCharacterMoveSpeed(), 300);
     EXPECT_EQ(game.myCharacterServeSpeed(), 2.01F);
     EXPECT_EQ(game.pinkCatCheeringTime(), 15);
-    EXPECT_THAT((std::vector{game.tipPercent(), game.chairCount(), game.waitingLineCount(), game.counterTopCount(), game.blackCatItemCount(),
-                 game.foodInventoryCapacity(), game.drinkInventoryCapacity()}), ElementsAre(5, 1, 1, 1, 0, 3, 1));
+    EXPECT_THAT((std::vector{game.tipPercent(), game.chairCount(), game.waitingLineCount(), game.counterTopCount(),
+                             game.blackCatItemCount(), game.foodInventoryCapacity(), game.drinkInventoryCapacity()}),
+                ElementsAre(5, 1, 1, 1, 0, 3, 1));
     EXPECT_FALSE(game.CheckNotiPopop());
     game.savedGame().prevGameVersion = "v.1.0.30";
     EXPECT_TRUE(game.CheckNotiPopop());
@@ -66,9 +67,13 @@ TEST_F(GameManagerTest, GoldStopsAtZeroAndAtTheLimit) {
 }
 
 TEST_F(GameManagerTest, UpgradesAndFeverSetThePace) {
-    NewGame(ReplacedTables().With("UpgradeMyCharacter", {UpgradeRow(Upgrade::MyCharacter_MoveSpeed, 1, Effect::MoveSpeedUp, "1"),
-        UpgradeRow(Upgrade::MyCharacter_Serve, 1, Effect::SpeedUp, "2"), UpgradeRow(Upgrade::MyCharacter_PinkCat, 1, Effect::AppearPercent, "0.35")}));
-    for (const Upgrade type : {Upgrade::MyCharacter_MoveSpeed, Upgrade::MyCharacter_Serve, Upgrade::MyCharacter_PinkCat}) Staging::Buy(type);
+    NewGame(ReplacedTables().With("UpgradeMyCharacter",
+                                  {UpgradeRow(Upgrade::MyCharacter_MoveSpeed, 1, Effect::MoveSpeedUp, "1"),
+                                   UpgradeRow(Upgrade::MyCharacter_Serve, 1, Effect::SpeedUp, "2"),
+                                   UpgradeRow(Upgrade::MyCharacter_PinkCat, 1, Effect::AppearPercent, "0.35")}));
+    for (const Upgrade type :
+         {Upgrade::MyCharacter_MoveSpeed, Upgrade::MyCharacter_Serve, Upgrade::MyCharacter_PinkCat})
+        Staging::Buy(type);
     EXPECT_EQ(game.myCharacterMoveSpeed(), 450);
     EXPECT_EQ(game.pinkCatPercent(), 40);
     EXPECT_EQ(game.GetCustomerEatingSpeed(Category::Food, Item::Steak), 8);
@@ -134,7 +139,8 @@ TEST_F(GameManagerTest, EachDiscoveryIsRewardedOnce) {
 }
 
 TEST_F(GameManagerTest, GuestsOrderTheBestFirst) {
-    for (const auto& [dish, grade] : {std::pair{1, Grade::Normal}, {2, Grade::Rare}, {3, Grade::Normal}, {4, Grade::SuperRare}, {5, Grade::Rare}}) {
+    for (const auto& [dish, grade] :
+         {std::pair{1, Grade::Normal}, {2, Grade::Rare}, {3, Grade::Normal}, {4, Grade::SuperRare}, {5, Grade::Rare}}) {
         game.AddFood(Category::Food, grade, dish);
     }
     game.SetTodayItemList();
@@ -170,7 +176,8 @@ TEST_F(GameManagerTest, OnlyUnservedDrinksAndMaterialsLastTheNight) {
 }
 
 TEST_F(GameManagerTest, WaitsLookOnlyAtMinutesAndSeconds) {
-    for (const auto& [passed, stillWaiting] : {std::pair{870, true}, {900, false}, {901, false}, {-2700, false}, {-2701, true}}) {
+    for (const auto& [passed, stillWaiting] :
+         {std::pair{870, true}, {900, false}, {901, false}, {-2700, false}, {-2701, true}}) {
         game.StartFreeGoldTime();
         platform.clock.Advance({passed});
         game.RefreshFreeGoldTime();
@@ -188,7 +195,8 @@ TEST_F(GameManagerTest, ClaimedQuestsRestartOneLevelHigher) {
     EXPECT_TRUE(game.CheckQuest_PossibleGetReward());
 
     for (int day = 0; day <= QuestData::kMaxLevel; ++day) {
-        for (const eQuestType type : {eQuestType::Upgrade, eQuestType::Connect}) game.GetQuestData(type)->SetRewardComplete();
+        for (const eQuestType type : {eQuestType::Upgrade, eQuestType::Connect})
+            game.GetQuestData(type)->SetRewardComplete();
         game.ResetQuestData();
     }
     EXPECT_EQ(quest.GetRewardCount(), baseReward + QuestData::kMaxLevel);
@@ -229,7 +237,8 @@ TEST_F(GameManagerTest, StatisticsKeepFiveDaysAndTheRecord) {
     EXPECT_THAT(days, ElementsAre(2, 5, 6, 7, 8, 9)) << "equalling the record does not move it";
     EXPECT_EQ(report.highTotalSales(), 200);
     EXPECT_EQ(report.GetTotalHighSales(), 230);
-    EXPECT_THAT(report.ConvertDataToJsonStr(), testing::HasSubstr(R"("tipList":"{\"0\":\"{\\\"day\\\":\\\"9\\\", \\\"tip\\\":\\\"5\\\"}\")"));
+    EXPECT_THAT(report.ConvertDataToJsonStr(),
+                testing::HasSubstr(R"("tipList":"{\"0\":\"{\\\"day\\\":\\\"9\\\", \\\"tip\\\":\\\"5\\\"}\")"));
 }
 
 TEST_F(GameManagerTest, TheFloorFollowsChairsAndExpansion) {

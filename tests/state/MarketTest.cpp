@@ -25,13 +25,19 @@ TEST_F(MarketTest, SpecialDaysTouchOnlyTheirOwnGoods) {
             game.RefreshShopkeeperData();
             for (int seat = 0; seat < ShopkeeperData::kStallCount; ++seat) {
                 const ShopkeeperData& stall = *game.GetShopkeeperData(seat);
-                const Effect counts = seat == 3 ? Effect::IncreaseCountOfItem : static_cast<Effect>(ToInt(Effect::IncreaseCountOfFoodMaterial) + seat);
+                const Effect counts = seat == 3
+                                          ? Effect::IncreaseCountOfItem
+                                          : static_cast<Effect>(ToInt(Effect::IncreaseCountOfFoodMaterial) + seat);
                 for (int slot = 0; slot < stall.GetItemSlotCount(); ++slot) {
                     const ShopkeeperData::ItemData& goods = *stall.GetItemData(slot);
                     const Category category = game.ConvertItemTypeToFoodCategoryType(goods.foodItemType());
                     const bool isRare = goods.foodGradeType() == Grade::Rare;
-                    const bool touched = day == DrinkDiscount ? goods.price() == game.GetItemXMLData(category, goods.foodItemType())->priceMin()
-                        : day == DrinkCountUp ? goods.count() == static_cast<int>(game.GetUpgradeValueMax(stall.upgradeType(), counts)) : isRare;
+                    const bool touched =
+                        day == DrinkDiscount
+                            ? goods.price() == game.GetItemXMLData(category, goods.foodItemType())->priceMin()
+                        : day == DrinkCountUp
+                            ? goods.count() == static_cast<int>(game.GetUpgradeValueMax(stall.upgradeType(), counts))
+                            : isRare;
                     EXPECT_TRUE(touched || category != Category::Drink) << EnumName(day);
                     EXPECT_TRUE(isRare || seat != 3);
                     otherGoodsUntouched += !touched;

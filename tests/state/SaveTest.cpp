@@ -30,7 +30,8 @@ std::string Edited(const std::string& text, std::vector<std::string> path, const
 }
 
 /// The paths of all single values, through the first entry of each list.
-void CollectLeaves(const std::string& text, std::vector<std::string> path, std::vector<std::vector<std::string>>& leaves) {
+void CollectLeaves(const std::string& text, std::vector<std::string> path,
+                   std::vector<std::vector<std::string>>& leaves) {
     const Json record = Json::parse(text);
     for (const auto& entry : record.items()) {
         path.push_back(entry.key());
@@ -70,8 +71,15 @@ protected:
 };
 
 TEST_F(SaveTest, RecordsAreWrittenByteForByte) {
-    EXPECT_EQ(RecordWriter().Int("gold", -45).Flag("on", true).Text("t", "\"\\\b\t\n\f\r\x01/é").List("l", Lines{R"({"a":"1"})"}).List("none", Lines()).Finish(),
-              R"({"gold":"-45", "on":"true", "t":"\"\\\b\t\n\f\r)" "\x01"
+    EXPECT_EQ(RecordWriter()
+                  .Int("gold", -45)
+                  .Flag("on", true)
+                  .Text("t", "\"\\\b\t\n\f\r\x01/é")
+                  .List("l", Lines{R"({"a":"1"})"})
+                  .List("none", Lines())
+                  .Finish(),
+              R"({"gold":"-45", "on":"true", "t":"\"\\\b\t\n\f\r)"
+              "\x01"
               R"(/é", "l":"{\"0\":\"{\\\"a\\\":\\\"1\\\"}\"}", "lCount":"1", "none":"{}", "noneCount":"0"})");
     EXPECT_EQ(RecordReader(RecordWriter().Text("t", "\x01\n\"é").Finish()).Text("t"), "\x01\n\"é");
 
@@ -85,25 +93,33 @@ TEST_F(SaveTest, RecordsAreWrittenByteForByte) {
 }
 
 TEST_F(SaveTest, KeysStandInTheOrderOfTheFormat) {
-    const auto time = [](std::string_view name) { return Format("{0}Year {0}Month {0}Day {0}Hour {0}Minute {0}Second", name); };
+    const auto time = [](std::string_view name) {
+        return Format("{0}Year {0}Month {0}Day {0}Hour {0}Minute {0}Second", name);
+    };
     const std::string text = game.GetPlainSaveData();
-    EXPECT_EQ(Keys(text),
-              "prevGameVersion sound soundEffect vibration push pushPermission firstLoadData languageType "
-              "checkLackOfGoldAds " + time("lackOfGoldAds") +
-              " gold dayTimeData blackCatData foodInventoryList foodInventoryListCount foodMaterialInventoryList "
-              "foodMaterialInventoryListCount drinkInventoryList drinkInventoryListCount dessertInventoryList "
-              "dessertInventoryListCount reportData shopKeeperList shopKeeperListCount recipeBookList "
-              "recipeBookListCount restaurantData upgradeMyCharacterSeqList upgradeMyCharacterSeqListCount "
-              "upgradeRestaurantSeqList upgradeRestaurantSeqListCount upgradeMarketSeqList upgradeMarketSeqListCount "
-              "tutorialType checkTutorial_FirstDrink checkTutorial_PinkCat checkTutorial_RichCustomer "
-              "checkTutorial_DrinkFurniture checkTutorial_DessertFurniture checkTutorial_RareFood checkTutorial_Review "
-              "questList questListCount restaurantGradeList restaurantGradeListCount checkGDPRAgreement "
-              "restaurantLevelReward checkFirstCowGoldTime " + time("firstCowGold") + " checkGetFreeGoldTime " + time("getFreeGold"));
+    EXPECT_EQ(
+        Keys(text),
+        "prevGameVersion sound soundEffect vibration push pushPermission firstLoadData languageType "
+        "checkLackOfGoldAds " +
+            time("lackOfGoldAds") +
+            " gold dayTimeData blackCatData foodInventoryList foodInventoryListCount foodMaterialInventoryList "
+            "foodMaterialInventoryListCount drinkInventoryList drinkInventoryListCount dessertInventoryList "
+            "dessertInventoryListCount reportData shopKeeperList shopKeeperListCount recipeBookList "
+            "recipeBookListCount restaurantData upgradeMyCharacterSeqList upgradeMyCharacterSeqListCount "
+            "upgradeRestaurantSeqList upgradeRestaurantSeqListCount upgradeMarketSeqList upgradeMarketSeqListCount "
+            "tutorialType checkTutorial_FirstDrink checkTutorial_PinkCat checkTutorial_RichCustomer "
+            "checkTutorial_DrinkFurniture checkTutorial_DessertFurniture checkTutorial_RareFood checkTutorial_Review "
+            "questList questListCount restaurantGradeList restaurantGradeListCount checkGDPRAgreement "
+            "restaurantLevelReward checkFirstCowGoldTime " +
+            time("firstCowGold") + " checkGetFreeGoldTime " + time("getFreeGold"));
 
     const std::string report = Json::parse(text)["reportData"];
     EXPECT_EQ(Json::parse(report).size(), 83U);
-    EXPECT_THAT(Keys(report), testing::EndsWith("sales_Additional onlySalesAndTip totalSales highTotalSales highTotalSalesDay useGold "
-                                  "useGoldAtMarket useGoldAtUpgrade openYear openMonth openDay upgradeCount questCount solvarraPurchase"));
+    EXPECT_THAT(
+        Keys(report),
+        testing::EndsWith(
+            "sales_Additional onlySalesAndTip totalSales highTotalSales highTotalSalesDay useGold "
+            "useGoldAtMarket useGoldAtUpgrade openYear openMonth openDay upgradeCount questCount solvarraPurchase"));
 }
 
 TEST_F(SaveTest, ALateGameSurvivesARestart) {
@@ -170,8 +186,9 @@ TEST_F(SaveTest, AMalformedTextChangesNothing) {
     NewGame();
     const std::string before = game.GetPlainSaveData();
 
-    for (const std::string& text : {late.substr(0, late.size() / 2), std::string(100'000, '['), std::string("\"text\""), std::string(R"({"gold":{}})"),
-          Edited(late, {"reportData", "salesList", "0"}, "{"), Edited(late, {"restaurantGradeList", "9", "restaurantGradeData"}, "7")}) {
+    for (const std::string& text : {late.substr(0, late.size() / 2), std::string(100'000, '['), std::string("\"text\""),
+                                    std::string(R"({"gold":{}})"), Edited(late, {"reportData", "salesList", "0"}, "{"),
+                                    Edited(late, {"restaurantGradeList", "9", "restaurantGradeData"}, "7")}) {
         const std::string cipher = DESEncryption::Encrypt(text, build::kSavePassword);
         EXPECT_FALSE(game.InspectSaveData(cipher));
         game.LoadData(cipher);
@@ -220,10 +237,12 @@ TEST_F(SaveTest, OddEntriesOfAWellFormedTextAreMendedOrDropped) {
     EXPECT_EQ(game.GetDrinkListCount(), 0);
     EXPECT_EQ(game.GetUpgradeSeq(Upgrade::MyCharacter_MoveSpeed), -1);
     EXPECT_EQ(game.GetUpgradeSeq(Upgrade::MyCharacter_PinkCat), -1);
-    EXPECT_EQ(game.GetUpgradeNextSeq(Upgrade::MyCharacter_DishWashing), game.GetUpgradeDataListCount(Upgrade::MyCharacter_DishWashing));
+    EXPECT_EQ(game.GetUpgradeNextSeq(Upgrade::MyCharacter_DishWashing),
+              game.GetUpgradeDataListCount(Upgrade::MyCharacter_DishWashing));
     EXPECT_EQ(game.GetQuestData(eQuestType::Connect), nullptr);
-    EXPECT_THAT(log.TakeLines(), testing::IsSupersetOf({"GameManager_SaveData::LoadData - xmlData is null. foodItemType : Candy",
-                                                        "GameManager_SaveData::LoadData - questData is null. questType : 10"}));
+    EXPECT_THAT(log.TakeLines(),
+                testing::IsSupersetOf({"GameManager_SaveData::LoadData - xmlData is null. foodItemType : Candy",
+                                       "GameManager_SaveData::LoadData - questData is null. questType : 10"}));
 }
 
 TEST_F(SaveTest, NoExtremeNumberBreaksTheNextDay) {

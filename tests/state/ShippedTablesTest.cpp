@@ -114,8 +114,10 @@ TEST_F(ShippedTablesTest, TheRestaurantGrowsOneStepAtATime) {
     EXPECT_EQ(game.chairCount(), 4);
     EXPECT_EQ(game.counterTopCount(), 2);
 
-    for (const auto& [type, first] : {std::pair{Restaurant_FoodMaterialInventory, 4}, {Restaurant_FoodInventory, 4},
-                                      {Restaurant_DrinkInventory, 2}, {Restaurant_DessertInventory, 2}}) {
+    for (const auto& [type, first] : {std::pair{Restaurant_FoodMaterialInventory, 4},
+                                      {Restaurant_FoodInventory, 4},
+                                      {Restaurant_DrinkInventory, 2},
+                                      {Restaurant_DessertInventory, 2}}) {
         EXPECT_EQ(ValuesOf(type, Effect::InventoryCountUp), Counting(first, game.UpgradeRows(type).size()));
     }
     const Values fans = ValuesOf(Restaurant_Promote, Effect::FanCustomer);
@@ -127,7 +129,8 @@ TEST_F(ShippedTablesTest, EverythingBoughtStaysWithinTheRules) {
     Staging::BuyEverything();
     EXPECT_THAT(ValuesOf(Upgrade::MyCharacter_MoveSpeed, Effect::MoveSpeedUp), Each(Le(1.33F)));
     for (int work = ToInt(Upgrade::MyCharacter_DishWashing); work <= ToInt(Upgrade::MyCharacter_Serve); ++work) {
-        EXPECT_THAT(game.GetUpgradeValue(static_cast<Upgrade>(work), Effect::SpeedUp), testing::AllOf(testing::Gt(0), Le(1.9F)));
+        EXPECT_THAT(game.GetUpgradeValue(static_cast<Upgrade>(work), Effect::SpeedUp),
+                    testing::AllOf(testing::Gt(0), Le(1.9F)));
     }
     EXPECT_LE(game.tipPercent(), 100);
     EXPECT_LE(static_cast<int>(game.pinkCatPercent()) + game.richCustomerPercnet(), 100);
@@ -141,7 +144,8 @@ TEST_F(ShippedTablesTest, EverythingBoughtStaysWithinTheRules) {
 TEST_F(ShippedTablesTest, StallsOpenFirstAndGrowInOrder) {
     using enum eUpgradeType;
     for (const auto& [type, slots, first] : {std::tuple{Market_FoodMaterial, Effect::IncreaseSlotOfFoodMaterial, 101},
-              {Market_Drink, Effect::IncreaseSlotOfDrink, 201}, {Market_Dessert, Effect::IncreaseSlotOfDessert, 301}}) {
+                                             {Market_Drink, Effect::IncreaseSlotOfDrink, 201},
+                                             {Market_Dessert, Effect::IncreaseSlotOfDessert, 301}}) {
         EXPECT_EQ(ValuesOf(type, Effect::OpenMarket), Counting(first, 1));
         EXPECT_EQ(ValuesOf(type, Effect::AddNewItem), Counting(first + 1, 7));
         EXPECT_EQ(ValuesOf(type, slots), Counting(2, 2));
@@ -167,7 +171,8 @@ TEST_F(ShippedTablesTest, QuestsAndGradesPayGold) {
     }
     EXPECT_EQ(game.GetQuestData(eQuestType::Connect)->questCount(), 1);
     const QuestData& shopping = *game.GetQuestData(eQuestType::PurchaseFoodItem);
-    EXPECT_LT(shopping.GetRewardCount() + QuestData::kMaxLevel, shopping.questCount() * game.GetFoodMaterialXMLData(Item::Onion)->priceMin())
+    EXPECT_LT(shopping.GetRewardCount() + QuestData::kMaxLevel,
+              shopping.questCount() * game.GetFoodMaterialXMLData(Item::Onion)->priceMin())
         << "shopping must not pay for itself";
 
     int goal = 0;
@@ -189,7 +194,8 @@ TEST_F(ShippedTablesTest, QuestsAndGradesPayGold) {
 TEST_F(ShippedTablesTest, EveryLanguageTellsAllOthersApart) {
     for (const eLanguageType current : EnumValues<eLanguageType>()) {
         std::set<std::string> names;
-        for (const eLanguageType other : EnumValues<eLanguageType>()) names.insert(game.GetLanguageDataStr(current, other));
+        for (const eLanguageType other : EnumValues<eLanguageType>())
+            names.insert(game.GetLanguageDataStr(current, other));
         names.erase("");
         EXPECT_EQ(names.size(), 28U) << EnumName(current);
     }

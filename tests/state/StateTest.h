@@ -40,9 +40,12 @@ private:
     std::map<std::string, std::optional<std::string>> m_texts;
 };
 
-inline std::string UpgradeRow(eUpgradeType type, int level, eUpgradeRewardType effect, std::string_view value, int price = 10) {
-    return Format("<Index>0</Index><UpgradeType>{0}</UpgradeType><ItemPrice>{1}</ItemPrice><Level>{2}</Level>"
-                  "<RewardType>{3}</RewardType><RewardValue>{4}</RewardValue>", ToInt(type), price, level, ToInt(effect), value);
+inline std::string UpgradeRow(eUpgradeType type, int level, eUpgradeRewardType effect, std::string_view value,
+                              int price = 10) {
+    return Format(
+        "<Index>0</Index><UpgradeType>{0}</UpgradeType><ItemPrice>{1}</ItemPrice><Level>{2}</Level>"
+        "<RewardType>{3}</RewardType><RewardValue>{4}</RewardValue>",
+        ToInt(type), price, level, ToInt(effect), value);
 }
 
 /// A new game in English, without screens. A test fails if it leaves anything in the log.

@@ -16,10 +16,12 @@ std::string MaterialRow(int index, std::string_view min, int max) {
 TEST_F(TablesTest, ABrokenTableNamesItselfAndItsRow) {
     const std::string good = MaterialRow(101, "1", 5);
     const std::pair<ReplacedTables, std::string> cases[] = {
-        {ReplacedTables().With("FoodMaterial", {good, MaterialRow(102, "cheap", 5)}), "XML/FoodMaterial is broken: row 2 has no number in PriceMin"},
+        {ReplacedTables().With("FoodMaterial", {good, MaterialRow(102, "cheap", 5)}),
+         "XML/FoodMaterial is broken: row 2 has no number in PriceMin"},
         {ReplacedTables().With("FoodMaterial", {good, good}), "row 2 repeats the key 101"},
         {ReplacedTables().With("Drink", {good}), "XML/Drink is broken: row 1 has no Price"},
-        {ReplacedTables().With("UpgradeMarket", {UpgradeRow(Upgrade::Restaurant_Seat, 1, Effect::Chair, "2")}), "row 1 has an UpgradeType"},
+        {ReplacedTables().With("UpgradeMarket", {UpgradeRow(Upgrade::Restaurant_Seat, 1, Effect::Chair, "2")}),
+         "row 1 has an UpgradeType"},
         {ReplacedTables().WithText("Quest", "<Quests>\n<Quest></Quests>"), "in line 2"},
         {ReplacedTables().WithText("Food", std::nullopt), "XML/Food is broken: it is missing"}};
     for (const auto& broken : cases) {
@@ -53,8 +55,9 @@ TEST_F(TablesTest, RecipesMatchByCountAndKinds) {
 TEST_F(TablesTest, AnEffectKeepsTheValueOfItsLatestRow) {
     constexpr Upgrade kStall = Upgrade::Market_FoodMaterial;
     NewGame(ReplacedTables().With("UpgradeMarket", {UpgradeRow(kStall, 1, Effect::OpenMarket, "101"),
-        UpgradeRow(kStall, 2, Effect::IncreaseCountOfFoodMaterial, "2,5"), UpgradeRow(kStall, 3, Effect::IncreaseCountOfFoodMaterial, "3"),
-        UpgradeRow(kStall, 3, Effect::UpgradePercent, "10", 70)}));
+                                                    UpgradeRow(kStall, 2, Effect::IncreaseCountOfFoodMaterial, "2,5"),
+                                                    UpgradeRow(kStall, 3, Effect::IncreaseCountOfFoodMaterial, "3"),
+                                                    UpgradeRow(kStall, 3, Effect::UpgradePercent, "10", 70)}));
     EXPECT_EQ(game.GetUpgradeDataListCount(kStall), 3) << "a range with one end is dropped";
     EXPECT_EQ(game.GetUpgradeValueMax(kStall, Effect::IncreaseCountOfFoodMaterial), 0);
 

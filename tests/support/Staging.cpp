@@ -56,7 +56,8 @@ void BuyUntil(eUpgradeType type, eUpgradeRewardType effect, float value) {
 }
 
 void BuyEverything() {
-    for (const eUpgradeType type : EnumValues<eUpgradeType>()) Buy(type, static_cast<int>(Game().UpgradeRows(type).size()));
+    for (const eUpgradeType type : EnumValues<eUpgradeType>())
+        Buy(type, static_cast<int>(Game().UpgradeRows(type).size()));
 }
 
 void Stock(eFoodItemType item, int count, eFoodGradeType grade) {

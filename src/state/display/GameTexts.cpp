@@ -138,7 +138,7 @@ bool GameTexts::CheckNetwork(bool isShowAlertPopup) {
 }
 
 void GameTexts::ShowCallbackMessagePopup(eCallBackType code) {
-    if (const std::string_view key = MessageKey(code); !key.empty()) Log::Warning("{0}", Localize(key));
+    if (const std::string_view key = MessageKey(code); !key.empty()) CommonPopup::Tell(Localize(key));
 }
 
 }  // namespace solvarra
