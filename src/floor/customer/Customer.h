@@ -136,6 +136,7 @@ private:
     void OnArriveWayPointAnimation(eDirectionType facing, eCustomerPosType layer, eSiblingType sibling);
     void OnFinishWalkAwayAnimation();
 
+    void Stroll(const Route& route, Step onArrived);
     void OnFinishedWatchingAnimation();
     void PlayAppearCustomer_Watching_Next();
     void PlayAppearCustomer_Watching_WalkAway();
@@ -156,7 +157,6 @@ private:
     void StartGoToPaymentAnimation();
     void OnFinishedGoToPayment();
     void StartPullCounterLineAnimation();
-    void OnFinishedPullCounterLineAnimation();
     /// False if it has to step on at once.
     bool StandAtCounter();
     void Leave(eCustomerType state, const Route& route);
@@ -197,6 +197,7 @@ private:
     Node* m_frontCounterPos = nullptr;
     /// The line moved up while it was still walking.
     bool m_checkPullLine = false;
+    bool m_isProgressShown = false;
     bool m_checkPinkCat = false;
     bool m_isAlreayClickWaitingPayment = false;
     bool m_checkShowReportPopup = false;

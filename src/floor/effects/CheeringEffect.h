@@ -18,7 +18,6 @@ private:
 
     /// The corner of the band's dance at which the next burst rises.
     int m_posSeq = 0;
-    float m_movePosX = 0;
 };
 
 }  // namespace solvarra

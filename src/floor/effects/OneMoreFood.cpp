@@ -2,7 +2,8 @@
 
 namespace solvarra {
 
-void OneMoreFood::Build(Node&) {}
-void OneMoreFood::PlayOneMoreFoodAnimation(int, int, Vec2, OnFinishedCallback) {}
+void OneMoreFood::PlayOneMoreFoodAnimation(int customerIndex, int /*count*/, Vec2 position, OnFinishedCallback callback) {
+    PlayOverHead("OneMoreFood", position, {this, [customerIndex, callback = std::move(callback)] { callback(customerIndex); }});
+}
 
 }  // namespace solvarra

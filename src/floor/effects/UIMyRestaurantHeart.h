@@ -21,7 +21,7 @@ public:
     void RefreshToPosition(Vec2 toPos);
 
 private:
-    UIMyRestaurantHeartItem& TakeHeart();
+    void PlayHeart(Vec2 fromPos, Vec2 toPos, float waitTime, bool enableEffect);
 
     Node* m_itemGroup = nullptr;
     Pool<UIMyRestaurantHeartItem> m_items;

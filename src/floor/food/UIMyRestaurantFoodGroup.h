@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
@@ -41,7 +40,6 @@ public:
     Vec2 GetCleanSeatPos() const;
 
 private:
-    UIMyRestaurantFood* Find(int seatSeq, std::string_view operation) const;
     const UIMyRestaurantFood* FirstToClean() const;
     FinishedFood& GetFinishedFood(int seatSeq) const;
 

@@ -62,7 +62,6 @@ private:
 
     std::vector<AnimalAnimationData> m_aniDataList;
     std::size_t m_aniDataSeq = 0;
-    bool m_checkTime = false;
     float m_time = 0;
     float m_pauseTime = 0;
     eShopItemType m_itemType = eShopItemType::None;

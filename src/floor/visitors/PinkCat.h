@@ -24,13 +24,11 @@ public:
     void QN_OnUpdate() override;
 
 private:
-    void StopClock();
     void OnFinishedDance(int seq);
 
     QNMoveAnimation* m_moveAni = nullptr;
     std::array<PinkCatImg*, 4> m_imgArr{};
 
-    bool m_checkTime = false;
     float m_time = 0;
     float m_pauseTime = 0;
     Vec2 m_initPos;
