@@ -62,7 +62,8 @@ void Customer::SetSpecialType(eCustomerSpecialType specialType) {
     m_btn->GetNode().SetSize({kTapSide, kTapSide});
     m_img->GetNode().SetSize(GameManager::GetSpriteSize(*m_img, 5));
     m_effectWhite->SetActive(false);
-    if (specialType == eCustomerSpecialType::RichCustomer) SendPosition(eMessageType::UIMyRestaurant_RichCustomerSparkleEffect);
+    if (specialType == eCustomerSpecialType::RichCustomer)
+        SendPosition(eMessageType::UIMyRestaurant_RichCustomerSparkleEffect);
 }
 
 void Customer::QN_OnUpdate() {
@@ -91,8 +92,8 @@ void Customer::PlaySpriteAnimation(eCharacterMoveType moveType, float frameTime)
     const GameManager::Frames frames = game.GetCharacterSpriteArr(m_imagIndex, m_directionType, moveType);
     if (frames.empty()) {
         m_ani->StopSpriteAnimation();
-        Log::Warning("Customer:: PlaySpriteAnimation - m_imagIndex: {0}, m_directionType: {1}, moveType: {2}", m_imagIndex,
-                     EnumName(m_directionType), EnumName(moveType));
+        Log::Warning("Customer:: PlaySpriteAnimation - m_imagIndex: {0}, m_directionType: {1}, moveType: {2}",
+                     m_imagIndex, EnumName(m_directionType), EnumName(moveType));
         return;
     }
     Loop(*m_ani, frames, frameTime);
@@ -105,7 +106,8 @@ void Customer::PlaySpriteAnimation(eCharacterMoveType moveType, float frameTime)
     m_effectWhiteFadeAni->PlayAnimation();
 }
 
-bool Customer::PlayEnterRestaurantAnimation(int customerIndex, int seatSeq, Node& frontChairPos, Node& frontTablePos, Node& frontCounterPos) {
+bool Customer::PlayEnterRestaurantAnimation(int customerIndex, int seatSeq, Node& frontChairPos, Node& frontTablePos,
+                                            Node& frontCounterPos) {
     m_customerIndex = customerIndex;
     m_seatSeq = seatSeq;
     m_frontChairPos = &frontChairPos;
@@ -132,7 +134,8 @@ void Customer::StartWaitingOrderAnimation() {
 
 void Customer::StartOrderAnimation() {
     SoundManager::Instance().PlayEffect(eSoundEffectType::OrderFood);
-    ShowAlertBox().PlayAlertBoxAnimation_WaitingFood(m_seatSeq, m_courseType, GetFoodOrderIndex(), {this, &Customer::OnClickBtn});
+    ShowAlertBox().PlayAlertBoxAnimation_WaitingFood(m_seatSeq, m_courseType, GetFoodOrderIndex(),
+                                                     {this, &Customer::OnClickBtn});
     StopProgressBarAnimation();
     m_customerType = eCustomerType::InOrder;
     AdvanceTutorial(eTutorialType::ContinueBusiness, eTutorialType::ContinueBusiness_FoodOrder);
@@ -220,7 +223,8 @@ void Customer::OnClickBtn() {
     switch (m_customerType) {
         case eCustomerType::Waiting_OpenRestaurant:
             SendPosition(UIMyRestaurant_FanCustomerHeart);
-            Send(kFloor, m_checkPinkCat ? UIMyRestaurant_ShowAlertBox_PinkCatWaitingLine : UIMyRestaurant_ShowAlertBox_CustomerWaitingLine);
+            Send(kFloor, m_checkPinkCat ? UIMyRestaurant_ShowAlertBox_PinkCatWaitingLine
+                                        : UIMyRestaurant_ShowAlertBox_CustomerWaitingLine);
             break;
         case eCustomerType::Waiting_Enter: Send(kFloor, UIMyRestaurant_ShowAlertBox_CustomerWaitingEmptySeat); break;
         case eCustomerType::InOrder:
@@ -229,7 +233,9 @@ void Customer::OnClickBtn() {
             Send(eMessageReceiver::MyCharacter, MyCharacter_ServeFood, m_seatSeq, m_customerIndex, ToInt(m_courseType));
             Send(kFloor, UIMyRestaurant_StopSupportClick);
             break;
-        case eCustomerType::Waiting_GoToPayment: Send(kFloor, UIMyRestaurant_ShowAlertBox_CustomerWaitingGotoPayment); break;
+        case eCustomerType::Waiting_GoToPayment:
+            Send(kFloor, UIMyRestaurant_ShowAlertBox_CustomerWaitingGotoPayment);
+            break;
         case eCustomerType::Waiting_Payment:
             if (step >= eTutorialType::FoodPayment) Send(kFloor, UIMyRestaurant_CustomerGoToPayment, m_customerIndex);
             break;

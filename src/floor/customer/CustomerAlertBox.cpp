@@ -107,7 +107,8 @@ void CustomerAlertBox::PlayAlertBoxAnimation_Watching() {
     ShowFor({.icon = "IconStandBy01"}, kWatchingSeconds);
 }
 
-void CustomerAlertBox::PlayAlertBoxAnimation_WaitingFood(int seatSeq, eFoodCategoryType category, int index, OnClickBtnCallback callback) {
+void CustomerAlertBox::PlayAlertBoxAnimation_WaitingFood(int seatSeq, eFoodCategoryType category, int index,
+                                                         OnClickBtnCallback callback) {
     const std::string item = GameManager::GetFoodItemSpriteName(category, index);
     const std::string group = GameManager::GetFoodItemGroupSpriteName(category);
     Show({.icon = item, .group = group, .boxSize = {100, 110}, .fadesIn = false}, seatSeq);

@@ -35,10 +35,13 @@ public:
     void PlayAlertBoxAnimation_Watching();
 
     // Kinds that ask for a tap.
-    void PlayAlertBoxAnimation_WaitingFood(int seatSeq, eFoodCategoryType category, int index, OnClickBtnCallback callback);
+    void PlayAlertBoxAnimation_WaitingFood(int seatSeq, eFoodCategoryType category, int index,
+                                           OnClickBtnCallback callback);
     void PlayAlertBoxAnimation_WaitingGoToPayment(int seatSeq, OnClickBtnCallback callback);
     void PlayAlertBoxAnimation_Payment(OnClickBtnCallback callback);
-    void PlayAlertBoxAnimation_ShowGold(OnClickBtnCallback callback) { PlayAlertBoxAnimation_Payment(std::move(callback)); }
+    void PlayAlertBoxAnimation_ShowGold(OnClickBtnCallback callback) {
+        PlayAlertBoxAnimation_Payment(std::move(callback));
+    }
 
     // Kinds that just stay.
     void ChangeCustomerAlertBox_StandByNextStep(int seatSeq);

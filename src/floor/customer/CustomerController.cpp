@@ -1,5 +1,6 @@
 #include "floor/customer/CustomerController.h"
 
+#include "engine/core/Log.h"
 #include "floor/TutorialHint.h"
 #include "floor/effects/CustomerDouble.h"
 #include "floor/effects/CustomerSparkle.h"
@@ -51,7 +52,8 @@ void CustomerController::Init() {
 Customer& CustomerController::CreateCustomer(eCustomerSpecialType specialType) {
     const int ordinaryLook = GameManager::Instance().GetRandomCharacterImage();
     Customer& customer = m_customerPool.Take(*m_customerGroup, Format("Customer{0:00}", m_customerIndex));
-    customer.Init(m_customerIndex, specialType == eCustomerSpecialType::None ? ordinaryLook : ToInt(specialType), specialType);
+    customer.Init(m_customerIndex, specialType == eCustomerSpecialType::None ? ordinaryLook : ToInt(specialType),
+                  specialType);
     m_customerList[m_customerIndex++] = &customer;
     return customer;
 }
@@ -78,7 +80,8 @@ void CustomerController::RefreshDepth(Customer& newest) {
 // ---- The waiting line
 
 void CustomerController::JoinWaitingLine(Customer& customer) {
-    if (customer.specialType() == eCustomerSpecialType::PinkCat) GameManager::Instance().SetPinkCatCustomerIndex(customer.customerIndex());
+    if (customer.specialType() == eCustomerSpecialType::PinkCat)
+        GameManager::Instance().SetPinkCatCustomerIndex(customer.customerIndex());
     RefreshDepth(customer);
     m_waitingCustomerList.push_back(customer.customerIndex());
 }
@@ -89,11 +92,13 @@ void CustomerController::PlayMoveAnimation_CustomerCall() {
     Customer& customer = CreateCustomer(specialType);
     const int waitingSeq = GetWaitingCustomerCount();
     if (waitingSeq >= game.waitingLineCount() || game.GetTodayItemListCount() == 0) {
-        customer.PlayMoveAnimation_CustomerGoToWaitingLine_AlreadyFull(waitingSeq + 1, {this, &CustomerController::OnFinishedWalkAway});
+        customer.PlayMoveAnimation_CustomerGoToWaitingLine_AlreadyFull(waitingSeq + 1,
+                                                                       {this, &CustomerController::OnFinishedWalkAway});
         return;
     }
     if (specialType != eCustomerSpecialType::None) Send(kFloor, UIMyRestaurant_ShowAlertAppearText, ToInt(specialType));
-    customer.PlayMoveAnimation_CustomerGoToWaitingLine(waitingSeq, {this, &CustomerController::OnFinishedGoToWaitingLine});
+    customer.PlayMoveAnimation_CustomerGoToWaitingLine(waitingSeq,
+                                                       {this, &CustomerController::OnFinishedGoToWaitingLine});
     JoinWaitingLine(customer);
     ++m_tempCustomerCount;
 }
@@ -107,7 +112,8 @@ void CustomerController::AddStandingCustomer(eCustomerSpecialType specialType, f
 void CustomerController::AddFanCustomerList() {
     const int fans = GameManager::Instance().fanCustomerCount();
     if (GetWaitingCustomerCount() >= fans) return;
-    for (int fan = 1; fan <= fans; ++fan) AddStandingCustomer(CheckSpecialCustomer(), kFanPause * static_cast<float>(fan), false);
+    for (int fan = 1; fan <= fans; ++fan)
+        AddStandingCustomer(CheckSpecialCustomer(), kFanPause * static_cast<float>(fan), false);
 }
 
 void CustomerController::PurchaseFanCustomer() {
@@ -145,7 +151,8 @@ void CustomerController::PullWaitingLineSoon() {
 
 // ---- Entering
 
-bool CustomerController::PlayMoveAnimation_EnterRestaurant(int customerIndex, int seatSeq, Node& frontChair, Node& frontTable, Node& frontCounter) {
+bool CustomerController::PlayMoveAnimation_EnterRestaurant(int customerIndex, int seatSeq, Node& frontChair,
+                                                           Node& frontTable, Node& frontCounter) {
     if (!m_customerList.contains(customerIndex)) {
         Log::Warning("CustomerController::PlayMoveAnimation_EnterRestaurant - customerIndex is not exist.");
         PlayMoveAnimation_EnterRestaurant_Fail(customerIndex);
@@ -172,7 +179,8 @@ bool CustomerController::PlayMoveAnimation_EnterRestaurant(int customerIndex, in
     std::erase(m_waitingCustomerList, customerIndex);
     m_enterCustomerList.push_back(customerIndex);
     PullWaitingLineSoon();
-    if (customer.specialType() == eCustomerSpecialType::RichCustomer) game.reportData().AddRichCustomer(game.dayCount(), 1);
+    if (customer.specialType() == eCustomerSpecialType::RichCustomer)
+        game.reportData().AddRichCustomer(game.dayCount(), 1);
     game.AddQuestCount(eQuestType::Customer, 1);
     game.reportData().AddCustomer(game.dayCount(), 1);
     return true;
@@ -277,7 +285,8 @@ Routine CustomerController::StartMoveAllCustomer_BreakAway() {
         // The line may have shrunk during the pause, or another break-away may have cleared it.
         if (place >= GetWaitingCustomerCount()) continue;
         Customer& customer = *m_customerList.at(m_waitingCustomerList[static_cast<std::size_t>(place)]);
-        customer.PlayMoveAnimation_WalkAway_TimeOver(place == sadPlace, std::exchange(checkReport, false), {this, &CustomerController::OnFinishedWalkAway});
+        customer.PlayMoveAnimation_WalkAway_TimeOver(place == sadPlace, std::exchange(checkReport, false),
+                                                     {this, &CustomerController::OnFinishedWalkAway});
         if (place > 0) co_await Seconds(Random::Float(kBreakAwayPauseMin, kBreakAwayPauseMax));
     }
     m_waitingCustomerList.clear();
@@ -292,7 +301,8 @@ void CustomerController::OnFinishedWalkAway(int customerIndex, bool checkShowRep
 
 bool CustomerController::CloseIfEmpty() {
     GameManager& game = GameManager::Instance();
-    if (CheckRemainEnterCustomer() || CheckPaymentCustomer() || game.gameStatusType() == eGameStatusType::Report) return false;
+    if (CheckRemainEnterCustomer() || CheckPaymentCustomer() || game.gameStatusType() == eGameStatusType::Report)
+        return false;
     game.SetGameStatusType(eGameStatusType::Report);
     return true;
 }

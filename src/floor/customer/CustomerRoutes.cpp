@@ -169,7 +169,8 @@ Route GetToPositionList_Watching(Vec2 from, eDirectionType facing, int shopkeepe
 
 Route GetToPositionList_Watching_Next(Vec2 from, Vec2 item) {
     const Vec2 spot = LookingSpot(item);
-    if (std::abs(spot.y - from.y) <= kSameRowTolerance * std::abs(spot.y)) return {{spot, FacingFromTo(from.x, spot.x)}};
+    if (std::abs(spot.y - from.y) <= kSameRowTolerance * std::abs(spot.y))
+        return {{spot, FacingFromTo(from.x, spot.x)}};
     Route route{{{0, from.y}, FacingFromTo(from.x, 0)}, {{0, spot.y}, from.y < spot.y ? Back : Front}};
     if (spot.x != 0) route.emplace_back(spot, FacingFromTo(0, spot.x));
     return route;

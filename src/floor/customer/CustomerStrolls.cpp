@@ -81,14 +81,16 @@ void Customer::PlayAppearCustomer_Watching(OnFinishedWalkAwayCallback callback) 
     const float x = RandomStreetEnd(m_directionType);
     GetNode().SetLocalPosition({x, RandomLane(eUIType::None)});
     const StallItem item = GetRandomShopKeeperSeq();
-    Stroll(GetToPositionList_Watching(Position(), m_directionType, item.shopkeeperSeq, item.Position()), &Customer::OnFinishedWatchingAnimation);
+    Stroll(GetToPositionList_Watching(Position(), m_directionType, item.shopkeeperSeq, item.Position()),
+           &Customer::OnFinishedWatchingAnimation);
 }
 
 void Customer::OnFinishedWatchingAnimation() {
     Stand(eDirectionType::Back, eCustomerType::Solvarra_Watching);
     ShowAlertBox().Init();
     m_alertBox->PlayAlertBoxAnimation_Watching();
-    const Step next = Random::Int(0, 2) == 0 ? &Customer::PlayAppearCustomer_Watching_Next : &Customer::PlayAppearCustomer_Watching_WalkAway;
+    const Step next = Random::Int(0, 2) == 0 ? &Customer::PlayAppearCustomer_Watching_Next
+                                             : &Customer::PlayAppearCustomer_Watching_WalkAway;
     m_timers.After(RandomStrollTime(), [this, next] {
         // Its bubble has long faded, and would flash up in another fade-out.
         HideAlertBox();

@@ -81,7 +81,8 @@ void Customer::StopWalking() {
 // ---- The waiting line
 
 void Customer::FaceWaitingLine(int waitingSeq) {
-    m_directionType = Position().x <= GetWaitingLinePosition(waitingSeq).x ? eDirectionType::Right : eDirectionType::Left;
+    m_directionType =
+        Position().x <= GetWaitingLinePosition(waitingSeq).x ? eDirectionType::Right : eDirectionType::Left;
 }
 
 void Customer::StartAtStreetEnd() {
@@ -116,13 +117,15 @@ void Customer::OnFinishedGoToWaitingLine() {
     m_onFinishedMoveAnimaionCallback.RunOnce(m_waitingSeq, m_customerIndex);
 }
 
-void Customer::PlayMoveAnimation_CustomerGoToWaitingLine_AlreadyFull(int waitingSeq, OnFinishedWalkAwayCallback callback) {
+void Customer::PlayMoveAnimation_CustomerGoToWaitingLine_AlreadyFull(int waitingSeq,
+                                                                     OnFinishedWalkAwayCallback callback) {
     m_directionType = RandomFacing();
     StartAtStreetEnd();
     WalkToFullLine(waitingSeq, std::move(callback));
 }
 
-void Customer::PlayMoveAnimation_CustomerGoToWaitingLine_Call_AlreadyFull(int waitingSeq, OnFinishedWalkAwayCallback callback) {
+void Customer::PlayMoveAnimation_CustomerGoToWaitingLine_Call_AlreadyFull(int waitingSeq,
+                                                                          OnFinishedWalkAwayCallback callback) {
     FaceWaitingLine(waitingSeq);
     WalkToFullLine(waitingSeq, std::move(callback));
 }
@@ -133,7 +136,8 @@ void Customer::WalkToFullLine(int waitingSeq, OnFinishedWalkAwayCallback callbac
     m_customerType = eCustomerType::GoToWaitingLine_AlreadyFull;
     GetNode().SetSiblingIndex(waitingSeq);
     DisableAlertBox();
-    Walk(ToWaitingLine(Position(), m_directionType, waitingSeq), &Customer::OnFinishedCustomerGoToWaitingLine_AlreadyFull);
+    Walk(ToWaitingLine(Position(), m_directionType, waitingSeq),
+         &Customer::OnFinishedCustomerGoToWaitingLine_AlreadyFull);
 }
 
 void Customer::OnFinishedCustomerGoToWaitingLine_AlreadyFull() {
@@ -172,7 +176,8 @@ void Customer::OnFinishedPullWaitingLineAnimation() {
     Stand(eDirectionType::Back, eCustomerType::Waiting_Enter);
     HideAlertBox();
     if (TakeDeferredStep(&Customer::PlayPullWaitingLineAnimation)) return;
-    if (m_waitingSeq == 0) Send(eMessageReceiver::UIMyRestaurant, eMessageType::UIMyRestaurant_OnFinishedGoToWaitingLine);
+    if (m_waitingSeq == 0)
+        Send(eMessageReceiver::UIMyRestaurant, eMessageType::UIMyRestaurant_OnFinishedGoToWaitingLine);
 }
 
 // ---- To the seat, and from there to the counter
@@ -258,7 +263,8 @@ void Customer::PlayMoveAnimation_ExitRestaurant(OnFinishedWalkAwayCallback callb
     Leave(eCustomerType::ExitRestaurant, route);
 }
 
-void Customer::PlayMoveAnimation_WalkAway_TimeOver(bool isShowAlertBoxSad, bool checkShowReportPopup, OnFinishedWalkAwayCallback callback) {
+void Customer::PlayMoveAnimation_WalkAway_TimeOver(bool isShowAlertBoxSad, bool checkShowReportPopup,
+                                                   OnFinishedWalkAwayCallback callback) {
     m_onFinishedWalkAwayCallback = std::move(callback);
     m_checkShowReportPopup = checkShowReportPopup;
     if (isShowAlertBoxSad) {

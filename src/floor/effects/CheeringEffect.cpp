@@ -37,7 +37,8 @@ Routine CheeringEffect::Burst() {
     if (m_posSeq == 0) SoundManager::Instance().PlayEffect(eSoundEffectType::Title_CatMeow);
     const Vec2 place = PinkCatImg::DanceCorner(m_posSeq);
     m_posSeq = (m_posSeq + 1) % PinkCatImg::kDanceCorners;
-    const std::string key = Format("CheeringEffect{0:00}", Random::Int(ToInt(eCheeringEffectType::Meow), ToInt(eCheeringEffectType::Count)));
+    const std::string key = Format("CheeringEffect{0:00}",
+                                   Random::Int(ToInt(eCheeringEffectType::Meow), ToInt(eCheeringEffectType::Count)));
     for (int word = 0; word < 2; ++word) {
         SoundManager::Instance().PlayEffect_Pop(kPopVolume);
         PlayOfPair(key, place, word == 0, kSpread, kRise);

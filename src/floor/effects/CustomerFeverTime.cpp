@@ -6,7 +6,7 @@
 namespace solvarra {
 
 void CustomerFeverTime::Build(Node& root) {
-    m_paperAni = &Instantiate<QNPaperAnimation>(root, "Confetti");
+    m_paperAni = &QNPaperAnimation::Create(root, "Confetti");
 }
 
 void CustomerFeverTime::Init() {
@@ -20,7 +20,7 @@ void CustomerFeverTime::StartFeverTime() {
 
 void CustomerFeverTime::StopFeverTime() {
     m_paperAni->StopPaperEffectAnimation();
-    m_paperAni->SetActive(false);
+    Init();
 }
 
 }  // namespace solvarra

@@ -53,7 +53,8 @@ Routine EatEffect::Burst() {
     }
     const Vec2 place = m_eaters[m_customerSeq].position;
     m_customerSeq = (m_customerSeq + 1) % m_eaters.size();
-    const std::string key = Format("FoodEffect{0:00}", Random::Int(ToInt(eEatEffectType::Yum), ToInt(eEatEffectType::Count)));
+    const std::string key =
+        Format("FoodEffect{0:00}", Random::Int(ToInt(eEatEffectType::Yum), ToInt(eEatEffectType::Count)));
     for (int word = 0; word < 2; ++word) {
         SoundManager::Instance().PlayEffect_Pop(kPopVolume);
         PlayOfPair(key, place, word == 0, kSpread, kRise);

@@ -89,7 +89,8 @@ void StarEffectAnimation::Build(Node& root) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kStars;
         Node& node = ui::Picture(root, "Star", "Effect/EffectStar").GetNode();
         node.SetActive(false);
-        const Star star{&node.Add<QNMoveAnimation>(), &node.Add<QNFadeAnimation>(), &node.Add<QNRotationAnimation>(), &node.Add<QNScaleAnimation>()};
+        const Star star{&node.Add<QNMoveAnimation>(), &node.Add<QNFadeAnimation>(), &node.Add<QNRotationAnimation>(),
+                        &node.Add<QNScaleAnimation>()};
         star.move->Init({}, Vec2(std::cos(angle), std::sin(angle)) * 110, kSeconds);
         star.fade->Init(kSeconds / 2, kSeconds / 2);
         star.rotation->Init(0, 180, kSeconds);

@@ -11,7 +11,8 @@ constexpr float kRiseTime = 0.5F;
 
 }  // namespace
 
-void UIMyRestaurantHeartItem::PlayHeartAnimation(Vec2 fromPos, Vec2 toPos, float waitTime, bool enableEffect, OnFinishedHeartAnimationCallback callback) {
+void UIMyRestaurantHeartItem::PlayHeartAnimation(Vec2 fromPos, Vec2 toPos, float waitTime, bool enableEffect,
+                                                 OnFinishedHeartAnimationCallback callback) {
     m_onFinishedHeartAnimationCallback = std::move(callback);
     m_enableEffect = enableEffect;
     m_moveAni->GetNode().SetLocalPosition(fromPos);

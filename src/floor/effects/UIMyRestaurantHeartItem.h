@@ -17,7 +17,8 @@ public:
 
     void Build(Node& root);
     /// The callback runs at the top of the rise, where a burst is shown if `enableEffect` is set.
-    void PlayHeartAnimation(Vec2 fromPos, Vec2 toPos, float waitTime, bool enableEffect, OnFinishedHeartAnimationCallback callback);
+    void PlayHeartAnimation(Vec2 fromPos, Vec2 toPos, float waitTime, bool enableEffect,
+                            OnFinishedHeartAnimationCallback callback);
     void RefreshToPosition(Vec2 toPos);
 
 private:

@@ -44,7 +44,7 @@ void UIMyRestaurantFood::Build(Node& root) {
     m_imageWhiteBarAni = &m_imageWhite->GetNode().Add<QNBarAnimation>();
     m_imageWhiteAni = &m_imageWhite->GetNode().Add<QNFadeBounceAnimation>();
     m_imageWhiteAni->Init(0, 0.6F, 0.8F, 0, 1, true, 0.2F);
-    m_sparkleAni = &Instantiate<QNSparkleAnimation>(root, "Sparkles");
+    m_sparkleAni = &QNSparkleAnimation::Create(root, "Sparkles", {}, {60, 50}, 36);
     m_btnCleanPlate = &ui::TapArea(root, "BtnCleanPlate", {0, -4}, {78, 70});
 
     // Small and low, since at a long table it stands in front of the next plate.
@@ -55,7 +55,9 @@ void UIMyRestaurantFood::Build(Node& root) {
     m_alertBoxGroupScaleAni->Init(1, 1.12F, 0.5F, 0, 1, true, 0.6F);
     ui::Picture(*m_alertBoxGroup, "Box", "Common/GuestBubble", {}, {60, 66}).SetTakesTaps(true);
     m_alertBoxIcon = &ui::Icon(*m_alertBoxGroup, "Icon", "Icon/IconClean", {0, 6}, 56);
-    m_alertBoxIconStandByAni = &ui::Icon(*m_alertBoxGroup, "IconStandBy", "Icon/IconStandBy01", {0, 6}, 52).GetNode().Add<QNScaleBounceAnimation>();
+    m_alertBoxIconStandByAni = &ui::Icon(*m_alertBoxGroup, "IconStandBy", "Icon/IconStandBy01", {0, 6}, 52)
+                                    .GetNode()
+                                    .Add<QNScaleBounceAnimation>();
     m_alertBoxIconStandByAni->Init(1, 1.15F, 0.6F, 0, 1, true, 0.2F);
 
     m_tipAni = &Flipbook::Looped(root.AddChild("OnPlate", {0, -20}), "Tip", "Icon/IconGold", 0.1F, {0, 10}, {42, 42});

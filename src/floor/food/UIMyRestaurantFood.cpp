@@ -41,7 +41,9 @@ void UIMyRestaurantFood::Init(const Serving& serving) {
     m_alertBoxGroup->SetActive(false);
 
     const eFoodCategoryType course = serving.courseType;
-    m_foodImg->SetSprite(GameManager::Instance().GetSprite(GameManager::GetFoodItemSpriteName(course, serving.orderFoodIndex), GameManager::GetFoodItemGroupSpriteName(course)));
+    m_foodImg->SetSprite(
+        GameManager::Instance().GetSprite(GameManager::GetFoodItemSpriteName(course, serving.orderFoodIndex),
+                                          GameManager::GetFoodItemGroupSpriteName(course)));
     m_foodImg->GetNode().SetLocalPosition(course == eFoodCategoryType::Food ? Vec2() : kOnPlate);
     m_foodBarAni->Init(1, 0, serving.eatFoodTime);
     m_foodBarAni->PlayBarAnimation({this, &UIMyRestaurantFood::OnFinishedFoodBarAnimation});
@@ -53,7 +55,9 @@ void UIMyRestaurantFood::Init(const Serving& serving) {
 void UIMyRestaurantFood::PlayRareEffect() {
     const eFoodCategoryType course = m_serving.courseType;
     m_imageWhite->SetActive(true);
-    m_imageWhite->SetSprite(GameManager::Instance().GetSprite(GameManager::GetFoodItemWhiteSpriteName(course, m_serving.orderFoodIndex), GameManager::GetFoodItemGroupSpriteName(course)));
+    m_imageWhite->SetSprite(
+        GameManager::Instance().GetSprite(GameManager::GetFoodItemWhiteSpriteName(course, m_serving.orderFoodIndex),
+                                          GameManager::GetFoodItemGroupSpriteName(course)));
     m_imageWhite->SetColor(m_serving.foodGradeType == eFoodGradeType::SuperRare ? kSuperRareShine : Color::White());
     m_imageWhiteAni->PlayAnimation();
     m_imageWhiteBarAni->Init(1, 0, m_serving.eatFoodTime);

@@ -32,7 +32,9 @@ FinishedFood& UIMyRestaurantFoodGroup::GetFinishedFood(int seatSeq) const {
     return *m_finishedFoodList[static_cast<std::size_t>(seatSeq)];
 }
 
-void UIMyRestaurantFoodGroup::EnableFood(eFoodCategoryType courseType, int customerIndex, int seatSeq, int orderFoodIndex, int orderFoodSeq, float eatFoodTime, int currFoodCount, int totalFoodCount) {
+void UIMyRestaurantFoodGroup::EnableFood(eFoodCategoryType courseType, int customerIndex, int seatSeq,
+                                         int orderFoodIndex, int orderFoodSeq, float eatFoodTime, int currFoodCount,
+                                         int totalFoodCount) {
     const FoodItemData* item = GameManager::Instance().GetUsedTodayItemData(courseType, orderFoodSeq);
     if (!item) {
         Log::Warning("UIMyRestaurantFoodGroup:: EnableFood - foodItemData is null. orderFoodSeq: {0}", orderFoodSeq);
@@ -43,7 +45,8 @@ void UIMyRestaurantFoodGroup::EnableFood(eFoodCategoryType courseType, int custo
     const Vec2 place = GetFoodPosition(seatSeq);
     food->SetActive(true);
     food->GetNode().SetLocalPosition(place + Vec2(0, (currFoodCount - 1) * kPlateHeight));
-    food->Init({seatSeq, customerIndex, courseType, orderFoodIndex, item->foodGradeType(), eatFoodTime, totalFoodCount});
+    food->Init(
+        {seatSeq, customerIndex, courseType, orderFoodIndex, item->foodGradeType(), eatFoodTime, totalFoodCount});
 
     FinishedFood& stack = GetFinishedFood(seatSeq);
     stack.SetActive(true);

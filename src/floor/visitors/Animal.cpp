@@ -39,9 +39,20 @@ AnimalAnimationData Once(eAnimaitonType type, float seconds) {
 
 std::vector<AnimalAnimationData> CowProgram() {
     using enum eAnimaitonType;
-    return {Lasting(TailWagging), Lasting(Walk, 0.1F), Lasting(Blink), Once(Eat, 0.9F), Lasting(Eatting),
-            Lasting(TailWagging), Lasting(Walk, 0.1F), Once(SitDown, 0.4F), Lasting(Sitting_Blink), Lasting(Sitting_Sleep),
-            Lasting(Sitting_TailWagging), Once(StandUp, 0.4F), Lasting(Blink), Lasting(Walk, 0.1F)};
+    return {Lasting(TailWagging),
+            Lasting(Walk, 0.1F),
+            Lasting(Blink),
+            Once(Eat, 0.9F),
+            Lasting(Eatting),
+            Lasting(TailWagging),
+            Lasting(Walk, 0.1F),
+            Once(SitDown, 0.4F),
+            Lasting(Sitting_Blink),
+            Lasting(Sitting_Sleep),
+            Lasting(Sitting_TailWagging),
+            Once(StandUp, 0.4F),
+            Lasting(Blink),
+            Lasting(Walk, 0.1F)};
 }
 
 float Stray(float from, float min, float max) {
@@ -90,7 +101,8 @@ void Animal::QN_OnUpdate() {
 void Animal::PlayFrames(const AnimalAnimationData& step) {
     const std::string_view kind = EnumName(m_itemType);
     m_ani->StopSpriteAnimation();
-    m_ani->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(Format("{0}_{1}", kind, EnumName(step.aniType)), Format("Animals_{0}", kind)));
+    m_ani->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(Format("{0}_{1}", kind, EnumName(step.aniType)),
+                                                                  Format("Animals_{0}", kind)));
     m_ani->Init(step.framePerSecond, 0, true, step.isLoop, step.loopPauseTime);
     m_ani->PlaySpriteAnimation();
 }
@@ -127,7 +139,8 @@ Vec2 Animal::GetToPos() {
 
 void Animal::RefreshGold() {
     const GameManager& game = GameManager::Instance();
-    if (game.gameStatusType() != eGameStatusType::OpenRestaurant && game.checkFirstCowGoldTime() != m_checkGoldTime) EnableGold();
+    if (game.gameStatusType() != eGameStatusType::OpenRestaurant && game.checkFirstCowGoldTime() != m_checkGoldTime)
+        EnableGold();
 }
 
 void Animal::EnableGold() {

@@ -37,7 +37,8 @@ void BlueCat::Awake() {
 
 void BlueCat::PlayFrames(std::string_view action) {
     m_imgAni->StopSpriteAnimation();
-    m_imgAni->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(Format("MyCharacter_Blue_{0}", action), "MyCharacter_Blue"));
+    m_imgAni->SetSpriteImageArr(
+        GameManager::Instance().GetSpriteArr(Format("MyCharacter_Blue_{0}", action), "MyCharacter_Blue"));
     m_imgAni->PlaySpriteAnimation();
 }
 
@@ -101,7 +102,8 @@ Routine BlueCat::GiveGold() {
         SoundManager::Instance().ResumeAutioListener_IOS();
         SoundManager::Instance().PlayBGM(eBGMType::RestaurantOpen);
     }
-    const Weak<CommonPopup> message = CommonPopup::Tell(Format(Localize("GetCurrency"), Format("{0} {1}", m_gold, Localize("Gold"))));
+    const Weak<CommonPopup> message =
+        CommonPopup::Tell(Format(Localize("GetCurrency"), Format("{0} {1}", m_gold, Localize("Gold"))));
     GameManager& game = GameManager::Instance();
     game.AddGold(m_gold);
     game.reportData().AddBlueCat(game.dayCount(), 1);

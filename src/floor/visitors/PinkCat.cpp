@@ -45,7 +45,8 @@ void PinkCat::StopFeverTimeAnimation() {
 void PinkCat::OnFinishedDance(int seq) {
     if (seq + 1 < std::ssize(m_imgArr)) return;
     m_moveAni->Init(GetNode().LocalPosition(), {-m_initPos.x, m_initPos.y}, kWalkTime);
-    m_moveAni->PlayAnimation({this, [] { Send(eMessageReceiver::UIMyRestaurant, eMessageType::UIMyRestaurant_DisappearPinkCat); }});
+    m_moveAni->PlayAnimation(
+        {this, [] { Send(eMessageReceiver::UIMyRestaurant, eMessageType::UIMyRestaurant_DisappearPinkCat); }});
 }
 
 }  // namespace solvarra

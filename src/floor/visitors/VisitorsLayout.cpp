@@ -48,7 +48,8 @@ void PinkCatImg::Build(Node& root, std::string_view art) {
 }
 
 void PinkCat::Build(Node& root) {
-    constexpr std::array kBand{"CheerCat/PinkCat_Cheer", "CheerCat/CheerCat01", "CheerCat/CheerCat02", "CheerCat/CheerCat03"};
+    constexpr std::array kBand{"CheerCat/PinkCat_Cheer", "CheerCat/CheerCat01", "CheerCat/CheerCat02",
+                               "CheerCat/CheerCat03"};
     m_moveAni = &root.Add<QNMoveAnimation>();
     for (std::size_t seq = 0; seq < m_imgArr.size(); ++seq) {
         m_imgArr[seq] = &Instantiate<PinkCatImg>(root, "CheerCat", kBand[seq]);

@@ -60,7 +60,8 @@ void CoinEffectItem::OnFinishedMoveToCounterAnimation() {
     SoundManager::Instance().PlayEffect_Pop(1);
     m_imgFadeAni->PlayDisappearAnimation();
     m_topEffectAni->GetNode().SetLocalPosition(m_img->GetNode().LocalPosition());
-    m_topEffectAni->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(GetEffectSpriteName(m_rewardType), "Effect"));
+    m_topEffectAni->SetSpriteImageArr(
+        GameManager::Instance().GetSpriteArr(GetEffectSpriteName(m_rewardType), "Effect"));
     Flipbook::PlayOnce(*m_topEffectAni, std::exchange(m_onFinishedCallback, nullptr));
 }
 
