@@ -45,9 +45,7 @@ class UIMyRestaurantTableGroup;
 class UIMyRestaurantWaitingLine;
 class UIMyRestaurantWall;
 class UITitleCustomerController;
-class UpgradeData;
 enum class eCustomerSpecialType;
-enum class eUpgradeType;
 
 /// The restaurant screen. It holds the whole floor and runs the business from the floor's side: guests, the cat and
 /// the plates report to it by message, and it answers by seating, serving, charging and sending home.
@@ -138,43 +136,54 @@ private:
         void Hide() const;
     };
 
-    // UIMyRestaurant.cpp
+    // The day and the building: UIMyRestaurant.cpp
     void Awake() override;
     void OnDisable() override;
-    void Slide(Vec2 from, Vec2 to);
-    void RefreshRoad();
-    void RefreshWaitingLineFloor();
+    /// What every morning begins with, the first one too.
+    void ClearFloor();
+    /// The parts of the picture that the expansion changes.
+    void RefreshBuilding();
     void ShowWaitingLine();
+    void Slide(Vec2 from, Vec2 to);
     void Tutorial_ShowBtnCall();
 
     // UIMyRestaurantMessages.cpp
-    bool OnServiceMessage(eMessageType msgType, std::string_view msgValue);
-    bool OnPaymentMessage(eMessageType msgType, std::string_view msgValue);
-    bool OnEventMessage(eMessageType msgType, std::string_view msgValue);
-    bool OnUpgradeMessage(eMessageType msgType);
-    /// Null, with a warning, if there is no such guest.
-    Customer* FindCustomer(int customerIndex) const;
+    void OnLineMessage(eMessageType msgType, std::string_view msgValue);
+    void OnTableMessage(eMessageType msgType, std::string_view msgValue);
+    void OnPaymentMessage(eMessageType msgType, std::string_view msgValue);
+    void OnEventMessage(eMessageType msgType, std::string_view msgValue);
+    void OnUpgradeMessage(eMessageType msgType);
+    void TellCustomer(int customerIndex, void (Customer::*operation)()) const;
+    void HandToMyCharacter(eMessageType job, std::string_view msgValue);
 
-    // UIMyRestaurantService.cpp
+    // From the head of the line to the last course: UIMyRestaurantService.cpp
+    bool IsPinkCatNext() const;
     void OnHeadOfLineReady();
+    void TurnLineAway();
     void OfferSeat(int seatSeq);
+    /// Lets the head of the line in if it can: to this seat or, if that is taken, to another.
     void PlayCustomerEnterRestaurant(int seatSeq);
     bool SendIn(int customerIndex, int seatSeq);
-    void ShowFreePlaceInLine(int waitingCount);
+    /// Lifts the rope and frees the call button, once the line has lost its head.
+    void OpenLine(int waitingCount);
     void RefreshBtnCall();
     void OnFinishedServeFood(int customerIndex);
     void OnFinishedCourse(int customerIndex);
+    /// `None` after the guest's last.
+    eFoodCategoryType NextCourse(int customerIndex) const;
     bool CheckOneMoreFood(int customerIndex) const;
     void StartNextOrderFood(int customerIndex);
     void OnFinishedCleanPlate(int seatSeq);
     void ShowAlertBox(std::string_view key);
     void PlayDisappearAlertBoxAnimaiton();
 
-    // UIMyRestaurantPayment.cpp
+    // Paying, selling out and closing: UIMyRestaurantPayment.cpp
     void PlayPaymentFood();
     void OnFinishedPaymentFood();
     Routine PlayPaymentEffectAnimation();
-    Routine FinishPayments();
+    void DismissCashier();
+    Routine OnLastGuestLeft();
+    bool IsAnyoneReadyToPay() const;
     void ShowRemainCount(const RemainItem& item) const;
     void RefreshRemainItem(eFoodCategoryType category);
     void ShowSoldOutBox(std::string_view key);
@@ -182,7 +191,7 @@ private:
     bool ShowSoldOut();
     void Tutorial_CheckContinueBusiness();
 
-    // UIMyRestaurantEvents.cpp
+    // Hints, visitors and fever time: UIMyRestaurantEvents.cpp
     void StartSupportClick();
     void ResetSupportClick();
     void StopSupportClick();
@@ -192,18 +201,22 @@ private:
     void OnFinishedBlueCatAnimation();
     void StartFeverTime();
     void FinishFeverTime();
-    void HideFeverDecoration();
     void PlayBGM_RestaurantOpen();
     void ShowAlertAppearText(eCustomerSpecialType specialType);
+    void OnArriveAlertText();
     void OnFinishedAlertText();
+    /// Opens that popup, and holds the game for as long as it is open.
     template <class Explanation>
     void Explain();
-    void PauseTime();
-    void ResumeTime();
+    static void PauseTime();
+    static void ResumeTime();
     void OnCloseTutorialPopup();
 
     // UIMyRestaurantUpgrades.cpp
-    void FlyGoldTo(Vec2 position, Action onArrival);
+    void OnClickBtnAddChair();
+    void OnClickBtnAddWaitingLine();
+    void OnClickBtnAddFurniture();
+    void FlyGoldTo(Vec2 position, void (UIMyRestaurant::*onArrival)());
     void PlayPurchaseFurniture();
     void OnFinishedPurchaseFurniture();
     void PlayPurchaseChair();
@@ -212,17 +225,17 @@ private:
     void OnFinishedPurchaseWaitingLine();
     void PlayPurchaseFanCustomer();
     void OnFinishedPurchaseFanCustomer();
-    void BindAddButtons();
 
     // UIMyRestaurantLayout.cpp
     void BuildGround(Node& root);
     void BuildRoom(Node& root);
-    void BuildSigns(Node& root);
+    void BuildOutside(Node& root);
+    void BuildButtons(Node& root);
     void BuildEffects(Node& root);
 
     QNMoveAnimation* m_UIMoveAni = nullptr;
     Image* m_road = nullptr;
-    Image* m_waitingLineFloor = nullptr;
+    Node* m_waitingLineFloor = nullptr;
     Node* m_feverGroup = nullptr;
     QNRotationAnimation* m_backgroundFeverTime = nullptr;
     /// The room once more, to lie above the fever's rays.
@@ -261,6 +274,8 @@ private:
     OneMoreFood* m_oneMoreFood = nullptr;
     CustomerTip* m_customerTip = nullptr;
     QNPaperAnimation* m_paperAni = nullptr;
+    Node* m_bottomCowGroup = nullptr;
+    /// Made by `Init`.
     Animal* m_cow = nullptr;
     // These two are made when they first come.
     BlueCat* m_blueCat = nullptr;
@@ -273,8 +288,6 @@ private:
     eCustomerSpecialType m_tempCustomerSpecialType{};
     Countdown m_supportClick;
     Countdown m_blueCatWait;
-    /// A special guest's explanation has opened and not yet closed.
-    bool m_isExplaining = false;
 };
 
 }  // namespace solvarra
