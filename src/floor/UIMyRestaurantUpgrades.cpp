@@ -10,7 +10,6 @@
 #include "framework/PopupManager.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "popups/effects/UseGoldEffectPopup.h"
-#include "progression/upgrade/UpgradePopup.h"
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -69,8 +68,8 @@ Vec2 EndOfLine(int count) {
     return GameManager::Instance().GetWaitingLinePosition() - Vec2{0, 80 * (count - 1)};
 }
 
-void ShowUpgrade(eUpgradeType item) {
-    if (auto* popup = PopupManager::Instance().Show<UpgradePopup>()) popup->Init(eUpgradeType::Restaurant, item);
+void ShowUpgrade(eUpgradeType /*item*/) {
+    PopupManager::Instance().Show("UpgradePopup");
 }
 
 }  // namespace
