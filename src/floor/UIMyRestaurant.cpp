@@ -198,6 +198,7 @@ void UIMyRestaurant::RefreshExpension() {
     m_customerController->RefreshCustomerPosition();
     ShowWaitingLine();
     EnableWaitingLine();
+    EnableBtnAdd();
 }
 
 void UIMyRestaurant::RefreshBuilding() {

@@ -1,0 +1,159 @@
+#include <algorithm>
+
+#include "floor/RestaurantTest.h"
+#include "floor/customer/Customer.h"
+
+namespace solvarra {
+
+namespace {
+
+using Service = RestaurantTest;
+using enum eMessageType;
+
+int PriceOfStock(eFoodCategoryType category) {
+    const GameManager& game = GameManager::Instance();
+    int sum = 0;
+    for (int seq = 0; seq < game.GetInventoryCount(category); ++seq) sum += game.GetFoodItemData_AtInventory(category, seq)->price();
+    return sum;
+}
+
+TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
+    constexpr int kSeats = 8;
+    StartInRestaurant([](GameManager& game) {
+        for (const eUpgradeType type : {eUpgradeType::Restaurant_Seat, eUpgradeType::Restaurant_Decoration, eUpgradeType::Restaurant_OpeningHours,
+              eUpgradeType::Restaurant_FoodInventory, eUpgradeType::Restaurant_DrinkInventory, eUpgradeType::Restaurant_DessertInventory}) {
+            Buy(game, type, kAllLevels);
+        }
+        Stock(game, kSeats, kSeats);
+        game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::TipDay);
+        game.SetRestaurantGradeCount(3000);
+    });
+    const int day = State().dayCount();
+    const int food = PriceOfStock(eFoodCategoryType::Food);
+    const int drinks = PriceOfStock(eFoodCategoryType::Drink);
+    const int desserts = PriceOfStock(eFoodCategoryType::Dessert);
+    const ReportData& report = State().reportData();
+    Shot("floor-large-morning");
+
+    Open();
+    for (int guest = 0; guest < kSeats; ++guest) CallGuest();
+    Shot("floor-large-arriving");
+    for (int guest = 0; guest < kSeats; ++guest) WaitForGuest(guest, eCustomerType::InOrder);
+    EXPECT_FALSE(Floor().Seats().CheckEmptySeat());
+    EXPECT_EQ(TextOf("SoldOutText"), "Sold out");
+    Shot("floor-large-full");
+
+    // Nobody is let pay until the counter line is full and the others wait in their seats.
+    CustomerController& guests = Guests();
+    WorkUntil([&] { return report.GetTip(day) > 0; }, "a tip", false);
+    Shot("floor-large-eating");
+    WorkUntil([&] { return guests.GetWaitingGoToPaymentListCount() == kSeats - 3; }, "all to have eaten", false);
+    EXPECT_EQ(Sales(), 0);
+    Shot("floor-large-queue");
+    WorkUntil([&] { return guests.GetEnterCustomerCount() <= 4; }, "half to have paid");
+    Shot("floor-large-paying");
+    WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "all to have paid");
+
+    WaitUntil([&] { return State().gameStatusType() == eGameStatusType::Report; }, "the end of the day");
+    EXPECT_EQ(report.GetNumberOfCustomer(day), kSeats);
+    EXPECT_EQ(report.GetSales_Food(day), food);
+    EXPECT_EQ(report.GetSales_Drink(day), drinks);
+    EXPECT_EQ(report.GetSales_Dessert(day), desserts);
+    EXPECT_EQ(Sales(), food + drinks + desserts);
+    Tap("BtnCounter");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(Sales() + report.GetTip(day)));
+    WaitFor("ReportPopup");
+}
+
+TEST_F(Service, OneChairServesGuestAfterGuestAndTheLastPayerEndsALateDay) {
+    StartInRestaurant([](GameManager& game) { Stock(game, 6); });
+    Shot("floor-small-morning");
+    Open();
+    CallGuest();
+    WaitForGuest(0, eCustomerType::InOrder);
+    CallGuest();
+    WaitForGuest(1, eCustomerType::Waiting_Enter);
+
+    // The line is full, so the button only says so.
+    EXPECT_FALSE(driver->TapPoint("BtnCall"));
+    Tap("BtnCallBlock");
+    EXPECT_EQ(TextOf("WaitingCount"), "1/1");
+    ASSERT_TRUE(TapGuest(eCustomerType::Waiting_Enter));
+    EXPECT_EQ(TextOf("AlertText"), "This guest is waiting for a free seat.");
+    Shot("floor-small-waiting");
+
+    CustomerController& guests = Guests();
+    WorkUntil([&] { return guests.GetWaitingCustomerCount() == 0; }, "the seat to be cleared");
+    EXPECT_EQ(guests.GetSeatSeq(1), 0);
+    EndHours();
+    WorkUntil([&] { return guests.GetEnterCustomerCount() == 1; }, "the first payment");
+    EXPECT_EQ(State().gameStatusType(), eGameStatusType::FinishRestaurant);
+    WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "the last payment");
+    EXPECT_EQ(State().gameStatusType(), eGameStatusType::Report);
+    WaitFor("ReportPopup", 1.7F);
+}
+
+TEST_F(Service, AHungryDayBringsSecondsAndARichGuestPaysDouble) {
+    StartInRestaurant([](GameManager& game) {
+        Stock(game, 2);
+        game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::EatFoodMany);
+    });
+    const int price = PriceOfStock(eFoodCategoryType::Food);
+    Open();
+    CallGuest();
+    Guests().GetCustomer(0)->Init(0, ToInt(eCustomerSpecialType::RichCustomer), eCustomerSpecialType::RichCustomer);
+    WorkUntil([&] { return Sales() > 0; }, "the payment");
+    EXPECT_EQ(Sales(), 2 * price);
+    EXPECT_EQ(State().reportData().GetSales_Food(State().dayCount()), 2 * price);
+    WaitFor("Takings");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(2 * price));
+}
+
+TEST_F(Service, NobodyIsLetInOnceTheBooksAreClosed) {
+    StartInRestaurant([](GameManager& game) { Stock(game, 3); });
+    Open();
+    CallGuest();
+    State().SetGameStatusType(eGameStatusType::Report);
+    WaitForGuest(0, eCustomerType::Waiting_Enter);
+    Tell(UIMyRestaurant_PlayCustomerEnterRestaurant, 0);
+    EXPECT_EQ(Floor().GetEnterCustomerCount(), 0);
+    EXPECT_TRUE(Floor().Seats().CheckEmptySeat(0));
+}
+
+TEST_F(Service, AnEmptyCounterAndBrokenMessagesChangeNothing) {
+    StartInRestaurant([](GameManager& game) { Stock(game, 3); });
+    Open();
+    Tell(UIMyRestaurant_PlayPaymentFood);
+    Tell(UIMyRestaurant_AddGoldCounter, 50);
+    for (const eMessageType type : {UIMyRestaurant_CustomerGetFood, UIMyRestaurant_StartCleanPlate, UIMyRestaurant_FanCustomerHeart}) Tell(type, 1);
+    Wait(1);
+    EXPECT_EQ(TextOf("Takings/Gold"), "0");
+    Wait(5);
+    EXPECT_EQ(Sales(), 0);
+    EXPECT_EQ(State().gameStatusType(), eGameStatusType::OpenRestaurant);
+}
+
+TEST_F(Service, TheDoorsShutBehindAGuest) {
+    StartInRestaurant([](GameManager& game) { Stock(game, 3); });
+    const auto doorSounds = [&] {
+        std::vector<std::string> sounds = driver->TakeSounds();
+        std::erase_if(sounds, [](const std::string& sound) { return sound.find("Door") == std::string::npos; });
+        for (std::string& sound : sounds) sound.erase(0, sound.find("Door"));
+        return sounds;
+    };
+    const std::vector<std::string> openAndShut{"DoorOpen", "DoorClose"};
+    Wait(1);
+    EXPECT_EQ(doorSounds().back(), "DoorClose");
+    Open();
+    CallGuest();
+    WaitForGuest(0, eCustomerType::InOrder);
+    EXPECT_EQ(doorSounds(), openAndShut);
+    CustomerController& guests = Guests();
+    WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "the payment");
+    Wait(3);
+    EXPECT_EQ(doorSounds(), openAndShut);
+}
+
+}  // namespace
+
+}  // namespace solvarra
