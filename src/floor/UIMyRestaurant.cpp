@@ -93,6 +93,7 @@ void UIMyRestaurant::Init() {
     m_customerTip->Init();
     m_eatEffect->Init();
     m_cheeringEffect->Init();
+    m_supportClick = {};
     m_blueCatWait = {};
     if (m_blueCat) m_blueCat->SetActive(false);
     DisableBtnAdd();
@@ -116,7 +117,6 @@ void UIMyRestaurant::ClearFloor() {
     m_btnCall->SetActive(false);
     m_btnCall->Init({this, &UIMyRestaurant::RefreshBtnCall});
     m_tempCustomerSpecialType = eCustomerSpecialType::None;
-    StopSupportClick();
 }
 
 void UIMyRestaurant::OpenRestaurant() {
@@ -153,6 +153,7 @@ void UIMyRestaurant::ResetRestart() {
     AddFanCustomerList();
     ShowWaitingLine();
     EnableWaitingLine();
+    StopSupportClick();
     m_cow->RefreshGold();
     EnableBtnAdd();
 }
@@ -213,7 +214,8 @@ void UIMyRestaurant::RefreshBuilding() {
 void UIMyRestaurant::RefreshFloor() {
     GameManager& game = GameManager::Instance();
     ShowByExpansion(*m_floor, "UIRestaurantFloor");
-    if (game.tutorialType() < eTutorialType::Report) m_floor->SetSprite(game.GetSprite("UIRestaurantFloor", "Background"));
+    if (game.tutorialType() < eTutorialType::Report)
+        m_floor->SetSprite(game.GetSprite("UIRestaurantFloor", "Background"));
     m_waitingLineFloor->Parent()->SetLocalPosition(game.GetWaitingLinePosition());
 }
 

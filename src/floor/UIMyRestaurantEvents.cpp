@@ -92,7 +92,8 @@ void UIMyRestaurant::StopSupportClick() {
 }
 
 bool UIMyRestaurant::IsMyCharacterIdle() const {
-    return m_tempMyCharacterStatusType == eMyCharacterStatusType::StandBy || m_tempMyCharacterStatusType == eMyCharacterStatusType::None;
+    return m_tempMyCharacterStatusType == eMyCharacterStatusType::StandBy ||
+           m_tempMyCharacterStatusType == eMyCharacterStatusType::None;
 }
 
 void UIMyRestaurant::PointAtNextTap() const {
@@ -102,7 +103,8 @@ void UIMyRestaurant::PointAtNextTap() const {
     if (isOrdering) {
         // The finger comes from behind the guest's back.
         const bool facesLeft = seatSeq == 1 || (seatSeq >= 3 && seatSeq <= 5);
-        Point(facesLeft ? eDirectionType::Left : eDirectionType::Right, guest + (facesLeft ? kRightOfGuest : kLeftOfGuest));
+        Point(facesLeft ? eDirectionType::Left : eDirectionType::Right,
+              guest + (facesLeft ? kRightOfGuest : kLeftOfGuest));
     } else if (m_food->CheckRemainCleanPlate()) {
         Point(eDirectionType::Down, m_food->GetCleanSeatPos() + kAbovePlate);
     } else if (IsAnyoneReadyToPay()) {
@@ -195,11 +197,12 @@ void UIMyRestaurant::Explain() {
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_PauseDayTime);
     popup->m_onClickBtnCallback = {this, &UIMyRestaurant::OnCloseTutorialPopup};
     QNTimerController::Instance().PlayTimerAnimation(kFreezeDelay, {popup, [popup] {
-        if (!popup->IsOpen()) return;
-        // Its own wait for the first tap would never end while time stands still.
-        popup->EnableBtnClick();
-        PauseTime();
-    }});
+                                                                        if (!popup->IsOpen()) return;
+                                                                        // Its own wait for the first tap would never
+                                                                        // end while time stands still.
+                                                                        popup->EnableBtnClick();
+                                                                        PauseTime();
+                                                                    }});
 }
 
 void UIMyRestaurant::OnFinishedAlertText() {

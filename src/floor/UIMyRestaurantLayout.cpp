@@ -48,14 +48,17 @@ void UIMyRestaurant::BuildGround(Node& root) {
     m_feverRoom = &ui::Picture(*m_feverGroup, "Room", {}, {0, 336});
 
     // The carpet rolls out from the doorstep.
-    m_waitingLineFloor = &ui::Picture(root.AddChild("Doorstep"), "Carpet", "Common/WaitingLine_Floor", {0, -30}).GetNode();
+    m_waitingLineFloor =
+        &ui::Picture(root.AddChild("Doorstep"), "Carpet", "Common/WaitingLine_Floor", {0, -30}).GetNode();
     m_waitingLineFloor->SetPivot({0.5F, 1});
     m_floor = &ui::Picture(root, "Rug", {}, {0, 265});
 }
 
 void UIMyRestaurant::BuildRoom(Node& root) {
     m_furniture = &Instantiate<UIMyRestaurantFurnitureGroup>(root, "Furniture");
-    const auto tapArea = [&root](std::string_view name, float x) { return &ui::TapArea(root, name, {x, 510}, {80, 120}); };
+    const auto tapArea = [&root](std::string_view name, float x) {
+        return &ui::TapArea(root, name, {x, 510}, {80, 120});
+    };
     m_remainItems = {{{eFoodCategoryType::Food, tapArea("BtnRemainFood", 40)},
                       {eFoodCategoryType::Drink, tapArea("BtnRemainDrink", -120)},
                       {eFoodCategoryType::Dessert, tapArea("BtnRemainDessert", 120)}}};
@@ -105,7 +108,7 @@ void UIMyRestaurant::BuildButtons(Node& root) {
 void UIMyRestaurant::BuildEffects(Node& root) {
     // The stove's and the dessert shelf's bubbles stand a little apart, or they would overlap.
     constexpr std::array kBubbleX{28, -120, 132};
-    for (std::size_t seq = 0; RemainItem& item : m_remainItems) {
+    for (std::size_t seq = 0; RemainItem & item : m_remainItems) {
         item.popUp = &Instantiate<UIMyRestaurantRemainFood>(root, Format("Remain{0}", EnumName(item.category)));
         item.popUp->GetNode().SetLocalPosition({kBubbleX[seq++], 570});
     }

@@ -92,7 +92,8 @@ void UIMyRestaurant::OnTableMessage(eMessageType msgType, std::string_view msgVa
             }
             break;
         case UIMyRestaurant_ChangeCustomerAlertBox_StandByNextStep:
-            if (const auto index = ReadField(msgValue)) m_customerController->ChangeCustomerAlertBox_StandByNextStep(*index);
+            if (const auto index = ReadField(msgValue))
+                m_customerController->ChangeCustomerAlertBox_StandByNextStep(*index);
             break;
         case UIMyRestaurant_PlayCookAnimation:
             if (const auto seconds = ReadField<float>(msgValue)) m_furniture->PlayCookAnimation(*seconds);
@@ -119,7 +120,8 @@ void UIMyRestaurant::OnTableMessage(eMessageType msgType, std::string_view msgVa
             if (ReadFields<int, 2>(msgValue)) HandToMyCharacter(MyCharacter_CleanPlate, msgValue);
             break;
         case UIMyRestaurant_StartCleanPlate:
-            if (const auto seatAndItems = ReadFields<int, 2>(msgValue)) m_food->PlayStandByCleanPlateAnimation(seatAndItems->front());
+            if (const auto seatAndItems = ReadFields<int, 2>(msgValue))
+                m_food->PlayStandByCleanPlateAnimation(seatAndItems->front());
             break;
         case UIMyRestaurant_OnFinishedCleanPlate:
             if (const auto seatSeq = ReadField(msgValue)) OnFinishedCleanPlate(*seatSeq);

@@ -69,7 +69,8 @@ void UIMyRestaurant::PlayPaymentFood() {
     m_alertBoxAni->SetActive(false);
     m_customerController->DisableAlertBox(customerIndex);
     Send(eMessageReceiver::MyCharacter, eMessageType::MyCharacter_ShowPaymentProgressBarAnimation);
-    QNTimerController::Instance().PlayTimerAnimation(game.myCharacterPaymentSpeed(), {this, &UIMyRestaurant::OnFinishedPaymentFood});
+    QNTimerController::Instance().PlayTimerAnimation(game.myCharacterPaymentSpeed(),
+                                                     {this, &UIMyRestaurant::OnFinishedPaymentFood});
 }
 
 void UIMyRestaurant::OnFinishedPaymentFood() {
@@ -87,7 +88,8 @@ Routine UIMyRestaurant::PlayPaymentEffectAnimation() {
         guests.PlayRichCustomerDoubleAnimation();
         co_await Seconds(kDoubleEffectTime);
     }
-    if (auto* coins = PopupManager::Instance().Show<PaymentEffectPopup>()) coins->Init(customerIndex, eRewardType::Gold, totalPrice);
+    if (auto* coins = PopupManager::Instance().Show<PaymentEffectPopup>())
+        coins->Init(customerIndex, eRewardType::Gold, totalPrice);
     co_await Seconds(kExitDelay);
 
     guests.PlayMoveAnimation_ExitRestaurant(customerIndex);
@@ -137,7 +139,8 @@ void UIMyRestaurant::ShowRemainCount(const RemainItem& item) const {
 }
 
 void UIMyRestaurant::RefreshRemainItem(eFoodCategoryType category) {
-    if (const auto item = std::ranges::find(m_remainItems, category, &RemainItem::category); item != m_remainItems.end()) {
+    if (const auto item = std::ranges::find(m_remainItems, category, &RemainItem::category);
+        item != m_remainItems.end()) {
         item->count = std::max(item->count - 1, 0);
         ShowRemainCount(*item);
     }
@@ -158,7 +161,8 @@ void UIMyRestaurant::ShowSoldOutBox(std::string_view key) {
 }
 
 bool UIMyRestaurant::ShowSoldOut() {
-    if (GameManager::Instance().gameStatusType() != eGameStatusType::OpenRestaurant || m_soldOutBoxAni->IsActiveSelf()) return false;
+    if (GameManager::Instance().gameStatusType() != eGameStatusType::OpenRestaurant || m_soldOutBoxAni->IsActiveSelf())
+        return false;
     ShowSoldOutBox("FoodSoldOut");
     return true;
 }
@@ -209,7 +213,8 @@ void UIMyRestaurant::Tutorial_CheckContinueBusiness() {
 }
 
 bool UIMyRestaurant::IsAnyoneReadyToPay() const {
-    return m_customerController->GetCounterCustomerListCount() >= 1 || m_customerController->GetWaitingGoToPaymentListCount() >= 1;
+    return m_customerController->GetCounterCustomerListCount() >= 1 ||
+           m_customerController->GetWaitingGoToPaymentListCount() >= 1;
 }
 
 }  // namespace solvarra

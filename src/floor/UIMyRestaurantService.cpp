@@ -64,7 +64,8 @@ void UIMyRestaurant::TurnLineAway() {
 }
 
 void UIMyRestaurant::OfferSeat(int seatSeq) {
-    if (m_seats.CheckEmptySeat() && m_customerController->GetWaitingCustomerCount() > 0) PlayCustomerEnterRestaurant(seatSeq);
+    if (m_seats.CheckEmptySeat() && m_customerController->GetWaitingCustomerCount() > 0)
+        PlayCustomerEnterRestaurant(seatSeq);
 }
 
 void UIMyRestaurant::PlayCustomerEnterRestaurant(int seatSeq) {
@@ -141,7 +142,8 @@ void UIMyRestaurant::OnFinishedCourse(int customerIndex) {
     if (CheckOneMoreFood(customerIndex) && game.IsTutorialFinished() && guests.SetNextFoodOrderIndex(customerIndex)) {
         m_food->ChangeWaitingNextOrder(seatSeq);
         m_seats.ChangeSeatType(seatSeq, eSeatType::Waiting_Order);
-        m_oneMoreFood->PlayOneMoreFoodAnimation(customerIndex, orderSize, position, {this, &UIMyRestaurant::StartNextOrderFood});
+        m_oneMoreFood->PlayOneMoreFoodAnimation(customerIndex, orderSize, position,
+                                                {this, &UIMyRestaurant::StartNextOrderFood});
         return;
     }
     if (const eFoodCategoryType next = NextCourse(customerIndex); next != eFoodCategoryType::None) {
@@ -150,7 +152,8 @@ void UIMyRestaurant::OnFinishedCourse(int customerIndex) {
         guests.StartNextCourseFood(customerIndex);
         return;
     }
-    if (game.IsTutorialFinished() && (GameManager::GetRandomPercent(game.tipPercent()) || IsToday(eSpecialDayType::TipDay))) {
+    if (game.IsTutorialFinished() &&
+        (GameManager::GetRandomPercent(game.tipPercent()) || IsToday(eSpecialDayType::TipDay))) {
         m_food->ShowFoodTip(seatSeq);
         m_customerTip->PlayCustomerTipAnimation(customerIndex, position);
     }
@@ -176,7 +179,8 @@ bool UIMyRestaurant::CheckOneMoreFood(int customerIndex) const {
         return false;
     }
     const bool likedIt = GameManager::GetRandomPercent(GameManager::GetOnMoreFoodPercent(eaten->foodGradeType()));
-    const bool isHungry = IsToday(DayOfSeconds(course)) && m_customerController->GetOrderFoodCount(course, customerIndex) <= 1;
+    const bool isHungry =
+        IsToday(DayOfSeconds(course)) && m_customerController->GetOrderFoodCount(course, customerIndex) <= 1;
     return game.GetTodayItemListCount(course) > 0 && (likedIt || isHungry);
 }
 
@@ -198,7 +202,8 @@ void UIMyRestaurant::ShowAlertBox(std::string_view key) {
     if (m_alertBoxAni->IsActiveSelf()) return;
     m_alertBoxAni->SetActive(true);
     m_alertBoxAni->Init(1);
-    QNTimerController::Instance().PlayTimerAnimation(kAlertShowTime, {this, &UIMyRestaurant::PlayDisappearAlertBoxAnimaiton});
+    QNTimerController::Instance().PlayTimerAnimation(kAlertShowTime,
+                                                     {this, &UIMyRestaurant::PlayDisappearAlertBoxAnimaiton});
 }
 
 void UIMyRestaurant::PlayDisappearAlertBoxAnimaiton() {

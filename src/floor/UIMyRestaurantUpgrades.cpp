@@ -36,7 +36,8 @@ bool IsNextSeatLevel(eUpgradeRewardType reward) {
 
 bool CheckBtnAdd_Chair() {
     const GameManager& game = GameManager::Instance();
-    return IsNextSeatLevel(eUpgradeRewardType::Chair) && (game.chairCount() < kSmallRoomChairs || game.expensionCount() != 0);
+    return IsNextSeatLevel(eUpgradeRewardType::Chair) &&
+           (game.chairCount() < kSmallRoomChairs || game.expensionCount() != 0);
 }
 
 bool CheckBtnAdd_WaitingLine() {
@@ -45,7 +46,8 @@ bool CheckBtnAdd_WaitingLine() {
 
 bool CheckBtnAdd_Furniture() {
     const GameManager& game = GameManager::Instance();
-    return NextLevel(eUpgradeType::Restaurant_Decoration) && (game.furnitureCount() < kSmallRoomDecorations || game.expensionCount() != 0);
+    return NextLevel(eUpgradeType::Restaurant_Decoration) &&
+           (game.furnitureCount() < kSmallRoomDecorations || game.expensionCount() != 0);
 }
 
 /// A chair that brings its own table has the button moved towards that table.

@@ -21,10 +21,12 @@ void RestaurantTest::Stock(GameManager& game, int dishes, int extras) {
 
 void RestaurantTest::Open() {
     Tap("BtnOpenRestaurant");
-    WaitUntil([&] {
-        driver->Tap("BtnConfirm");
-        return State().gameStatusType() == eGameStatusType::OpenRestaurant;
-    }, "the opening");
+    WaitUntil(
+        [&] {
+            driver->Tap("BtnConfirm");
+            return State().gameStatusType() == eGameStatusType::OpenRestaurant;
+        },
+        "the opening");
     WaitUntil([&] { return driver->TapPoint("BtnCall") || driver->TapPoint("BtnCallBlock"); }, "the call button");
 }
 

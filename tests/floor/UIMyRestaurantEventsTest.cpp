@@ -74,7 +74,7 @@ TEST_F(FloorEvents, AnExplanationHoldsTimeOnlyWhileItIsOpen) {
     WaitFor("TutorialPopup_RichCustomer");
     Wait(2);
     EXPECT_EQ(Time::TimeScale(), 0);
-    driver->Tap({0, -700});
+    driver->Tap(Vec2{0, -700});
     EXPECT_EQ(Time::TimeScale(), 1);
     WaitUntilGone("TutorialPopup_RichCustomer");
 
@@ -126,7 +126,8 @@ TEST_F(FloorEvents, TheExpansionMovesTheLineAndTheMatsAtOnce) {
     Buy(State(), eUpgradeType::Restaurant_Seat, 1);
     Send(eMessageReceiver::GameMain, GameMain_PlayMyRestaurantExpension);
     Wait(3);
-    for (const char* name : {"Entrance", "Carpet", "BlockLine", "Decoration00"}) EXPECT_EQ(WaitFor(name).ScreenPosition().x, -280) << name;
+    for (const char* name : {"Entrance", "Carpet", "BlockLine", "Decoration00"})
+        EXPECT_EQ(WaitFor(name).ScreenPosition().x, -280) << name;
     EXPECT_TRUE(Shows("BtnAddChair"));
     EXPECT_TRUE(Shows("BtnAddFurniture"));
     Shot("floor-expanded");

@@ -13,15 +13,18 @@ using enum eMessageType;
 int PriceOfStock(eFoodCategoryType category) {
     const GameManager& game = GameManager::Instance();
     int sum = 0;
-    for (int seq = 0; seq < game.GetInventoryCount(category); ++seq) sum += game.GetFoodItemData_AtInventory(category, seq)->price();
+    for (int seq = 0; seq < game.GetInventoryCount(category); ++seq)
+        sum += game.GetFoodItemData_AtInventory(category, seq)->price();
     return sum;
 }
 
 TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     constexpr int kSeats = 8;
     StartInRestaurant([](GameManager& game) {
-        for (const eUpgradeType type : {eUpgradeType::Restaurant_Seat, eUpgradeType::Restaurant_Decoration, eUpgradeType::Restaurant_OpeningHours,
-              eUpgradeType::Restaurant_FoodInventory, eUpgradeType::Restaurant_DrinkInventory, eUpgradeType::Restaurant_DessertInventory}) {
+        for (const eUpgradeType type :
+             {eUpgradeType::Restaurant_Seat, eUpgradeType::Restaurant_Decoration, eUpgradeType::Restaurant_OpeningHours,
+              eUpgradeType::Restaurant_FoodInventory, eUpgradeType::Restaurant_DrinkInventory,
+              eUpgradeType::Restaurant_DessertInventory}) {
             Buy(game, type, kAllLevels);
         }
         Stock(game, kSeats, kSeats);
@@ -125,7 +128,9 @@ TEST_F(Service, AnEmptyCounterAndBrokenMessagesChangeNothing) {
     Open();
     Tell(UIMyRestaurant_PlayPaymentFood);
     Tell(UIMyRestaurant_AddGoldCounter, 50);
-    for (const eMessageType type : {UIMyRestaurant_CustomerGetFood, UIMyRestaurant_StartCleanPlate, UIMyRestaurant_FanCustomerHeart}) Tell(type, 1);
+    for (const eMessageType type :
+         {UIMyRestaurant_CustomerGetFood, UIMyRestaurant_StartCleanPlate, UIMyRestaurant_FanCustomerHeart})
+        Tell(type, 1);
     Wait(1);
     EXPECT_EQ(TextOf("Takings/Gold"), "0");
     Wait(5);

@@ -107,10 +107,12 @@ void UIMyRestaurantFurnitureGroup::Build(Node& root) {
     }
 
     Node& stove = root.AddChild("Stove", {20, 510});
-    m_fireAni = &ui::Picture(stove, "Fire", "Restaurant/RestaurantFire", {20, 3}).GetNode().Add<QNFadeBounceAnimation>();
+    m_fireAni =
+        &ui::Picture(stove, "Fire", "Restaurant/RestaurantFire", {20, 3}).GetNode().Add<QNFadeBounceAnimation>();
     m_fireAni->Init(1, 0.5F, 0.3F, 0, 1, true);
-    m_cookTweenAni = &ui::Picture(stove, "Pan", "Restaurant/RestaurantPan", kPanDown).GetNode().Add<QNTweenAnimation>(
-        TweenSettings{.kind = TweenKind::Move, .ease = Ease::OutBack});
+    m_cookTweenAni = &ui::Picture(stove, "Pan", "Restaurant/RestaurantPan", kPanDown)
+                          .GetNode()
+                          .Add<QNTweenAnimation>(TweenSettings{.kind = TweenKind::Move, .ease = Ease::OutBack});
 
     m_sinkAni = AddLoop(root, "Sink", "Restaurant/RestaurantSink", {-40, 520});
     m_sinkFadeAni = &m_sinkAni->GetNode().Add<QNFadeAnimation>();

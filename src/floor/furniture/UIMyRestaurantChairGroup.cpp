@@ -8,7 +8,7 @@ namespace solvarra {
 
 void UIMyRestaurantChairGroup::RefreshChairList() {
     const int chairCount = GameManager::Instance().chairCount();
-    for (int seq = 0; UIMyRestaurantChair* chair : m_chairArr) chair->SetActive(seq++ < chairCount);
+    for (int seq = 0; UIMyRestaurantChair * chair : m_chairArr) chair->SetActive(seq++ < chairCount);
     RefreshChairPos();
 }
 

@@ -26,7 +26,7 @@ constexpr int kRightPaintingCount = 10;
 void UIMyRestaurantFurnitureGroup::RefreshFurniture() {
     RefreshFurnitureBasic();
     const int count = GameManager::Instance().furnitureCount();
-    for (int seq = 0; UIMyRestaurantFurniture* piece : m_furnitureArr) piece->SetActive(seq++ < count);
+    for (int seq = 0; UIMyRestaurantFurniture * piece : m_furnitureArr) piece->SetActive(seq++ < count);
     m_sinkAni->SetActive(false);
     m_sinkEffectAni->SetActive(false);
     m_fireAni->SetActive(false);
@@ -91,7 +91,8 @@ void UIMyRestaurantFurnitureGroup::PlayCookAnimation(float durationTime) {
     m_cookTweenAni->PlayMoveAnimation(kPanDown, kPanUp, kPanTossTime, 0, true);
     m_fireAni->SetActive(true);
     m_fireAni->PlayAnimation();
-    QNTimerController::Instance().PlayTimerAnimation(durationTime, {this, &UIMyRestaurantFurnitureGroup::StopCookAnimation});
+    QNTimerController::Instance().PlayTimerAnimation(durationTime,
+                                                     {this, &UIMyRestaurantFurnitureGroup::StopCookAnimation});
 }
 
 void UIMyRestaurantFurnitureGroup::StopCookAnimation() {
@@ -108,7 +109,8 @@ void UIMyRestaurantFurnitureGroup::PlaySinkAnimation(float durationTime) {
     m_sinkFadeAni->PlayAppearAnimation();
     m_sinkEffectAni->SetActive(true);
     m_sinkEffectAni->PlaySpriteAnimation();
-    QNTimerController::Instance().PlayTimerAnimation(durationTime, {this, &UIMyRestaurantFurnitureGroup::OnFinishedSinkAnimation});
+    QNTimerController::Instance().PlayTimerAnimation(durationTime,
+                                                     {this, &UIMyRestaurantFurnitureGroup::OnFinishedSinkAnimation});
 }
 
 void UIMyRestaurantFurnitureGroup::OnFinishedSinkAnimation() {

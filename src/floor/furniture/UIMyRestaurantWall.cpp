@@ -15,7 +15,7 @@ void UIMyRestaurantWall::RefreshWall() {
 }
 
 void UIMyRestaurantWall::ShowLevels(int first, int last) {
-    for (int level = 0; Node* group : m_groupArr) {
+    for (int level = 0; Node * group : m_groupArr) {
         group->SetActive(level >= first && level <= last);
         ++level;
     }

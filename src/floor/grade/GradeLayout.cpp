@@ -11,7 +11,8 @@ void UIMyRestaurantGradeItem::Build(Node& root) {
     m_moveAni = &root.Add<QNMoveAnimation>();
     m_scaleAni = &ui::Picture(root, "Star", "Restaurant/RestaurantStar").GetNode().Add<QNScaleAnimation>();
     m_scaleAni->Init(4, 1, 0.2F);
-    m_sparkleEffect = &QNSparkleAnimation::Create(root, "SparkleEffect", {0, 20}, {40, 20}, 36, 3, "Effect/SparkleBigWhiteEffect");
+    m_sparkleEffect =
+        &QNSparkleAnimation::Create(root, "SparkleEffect", {0, 20}, {40, 20}, 36, 3, "Effect/SparkleBigWhiteEffect");
 }
 
 void UIMyRestaurantGrade::Build(Node& root) {

@@ -56,8 +56,9 @@ void UIMyRestaurantGrade::PlayAppearRestaurantGradeAnimation() {
         ShowSpotlight();
         return;
     }
-    for (int seq = 0; UIMyRestaurantGradeItem* star : m_items.Used()) {
-        star->PlayMoveAnimation(GetPosition(seq, count), seq == 0 ? Action(this, &UIMyRestaurantGrade::ShowSpotlight) : nullptr);
+    for (int seq = 0; UIMyRestaurantGradeItem * star : m_items.Used()) {
+        star->PlayMoveAnimation(GetPosition(seq, count),
+                                seq == 0 ? Action(this, &UIMyRestaurantGrade::ShowSpotlight) : nullptr);
         ++seq;
     }
 }
@@ -71,9 +72,11 @@ void UIMyRestaurantGrade::ShowSpotlight() {
     }
     const int count = StarCount();
     if (m_items.Count() > 0) {
-        m_concentrationPopup->PlayConcentrationAnimation(GetPosition(count - 1, count) + kSpotlightOffset, {}, addStars);
+        m_concentrationPopup->PlayConcentrationAnimation(GetPosition(count - 1, count) + kSpotlightOffset, {},
+                                                         addStars);
     } else {
-        m_concentrationPopup->PlayConcentrationAnimation(kSpotlightOffset, {kSpotlightStretch * (count - 1), 0}, addStars);
+        m_concentrationPopup->PlayConcentrationAnimation(kSpotlightOffset, {kSpotlightStretch * (count - 1), 0},
+                                                         addStars);
     }
 }
 

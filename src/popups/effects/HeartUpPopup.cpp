@@ -25,7 +25,7 @@ void HeartUpPopupItem::PlayHeartUpAnimation() {
 
 void HeartUpPopup::Build(Node& root) {
     m_groupRT = &root.AddChild("Hearts");
-    for (int seq = 0; HeartUpPopupItem*& item : m_itemArr) {
+    for (int seq = 0; HeartUpPopupItem * &item : m_itemArr) {
         item = &Instantiate<HeartUpPopupItem>(*m_groupRT, Format("Heart{0:00}", seq++), "Icon/IconHeart01");
     }
 }

@@ -23,7 +23,7 @@ void StarUpEffectPopupItem::PlayStarUpAnimation(int seq, Vec2 position) {
 }
 
 void StarUpEffectPopup::Build(Node& root) {
-    for (int seq = 0; StarUpEffectPopupItem*& item : m_itemArr) {
+    for (int seq = 0; StarUpEffectPopupItem * &item : m_itemArr) {
         item = &Instantiate<StarUpEffectPopupItem>(root, Format("Star{0:00}", seq++), "Effect/SparkleYellowEffect");
     }
 }
@@ -34,7 +34,7 @@ void StarUpEffectPopup::Show() {
 }
 
 void StarUpEffectPopup::PlayStarUpAnimation(Vec2 position) {
-    for (int seq = 0; StarUpEffectPopupItem* item : m_itemArr) item->PlayStarUpAnimation(seq++, position);
+    for (int seq = 0; StarUpEffectPopupItem * item : m_itemArr) item->PlayStarUpAnimation(seq++, position);
 }
 
 void StarUpEffectPopup::ChangePosition(Vec2 position) {

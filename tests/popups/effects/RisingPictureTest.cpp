@@ -22,7 +22,8 @@ protected:
 
 TEST_F(RisingPictures, RarerItemsHaveMoreHearts) {
     StartStage();
-    for (const auto& [grade, hearts] : {std::pair{eFoodGradeType::SuperRare, 10U}, {eFoodGradeType::Rare, 5U}, {eFoodGradeType::Normal, 0U}}) {
+    for (const auto& [grade, hearts] :
+         {std::pair{eFoodGradeType::SuperRare, 10U}, {eFoodGradeType::Rare, 5U}, {eFoodGradeType::Normal, 0U}}) {
         auto* popup = PopupManager::Instance().Show<HeartUpPopup>();
         popup->Init({100, 100}, grade);
         driver->Back();
