@@ -40,8 +40,10 @@ private:
     void StartTalking();
     void EnableBtnClick();
 
+    /// Dims the screen and takes its taps, except while the cat is only passing.
     Image* m_btnBackgroundImg = nullptr;
     Button* m_btnBackgroundBlock = nullptr;
+    Label* m_closeText = nullptr;
     Node* m_groupRT = nullptr;
     QNCanvasGroupAnimation* m_canvasGroupAni = nullptr;
     QNMoveAnimation* m_moveAni = nullptr;

@@ -1,7 +1,34 @@
 #include "popups/common/LoadingPopup.h"
 
-namespace solvarra {
+#include "engine/widgets/Label.h"
+#include "framework/anim/QNRotationAnimation.h"
 
-void LoadingPopup::Init(std::string_view) {}
+namespace solvarra {
+namespace {
+
+constexpr float kPatienceSeconds = 15;
+
+}  // namespace
+
+void LoadingPopup::Show() {
+    PopupBase::Show();
+    m_checkCloseBackBtn = false;
+    m_ani->PlayAnimation();
+}
+
+void LoadingPopup::Init(std::string_view desc) {
+    if (m_timer.IsPlay()) {
+        m_timer.ResetTimer(kPatienceSeconds);
+    } else {
+        m_timer.PlayAnimation(kPatienceSeconds, {this, &LoadingPopup::Close});
+    }
+    m_text->SetText(desc);
+}
+
+void LoadingPopup::Close() {
+    m_ani->StopAnimation();
+    m_timer.StopAnimation();
+    PopupBase::Close();
+}
 
 }  // namespace solvarra

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NamedEnum.h"
 #include "framework/PopupBase.h"
 
 namespace solvarra {

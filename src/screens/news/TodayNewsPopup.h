@@ -18,7 +18,6 @@ class QNScaleBounceAnimation;
 class QNSparkleAnimation;
 class QNSpriteAnimation;
 class QNTweenAnimation;
-struct Sprite;
 class TodayNewsPopupItem;
 
 /// The month's calendar, with the cat telling a tip or what is special about today.
@@ -38,6 +37,7 @@ public:
 private:
     void BuildCalendar(Node& panel);
     void BuildCat(Node& group);
+    void DressDialogBox(bool festive);
 
     void Awake() override;
     void InitDay();
@@ -47,6 +47,7 @@ private:
     void OnFinishedAppearCharacter();
     void Say(std::string_view text);
     void Celebrate();
+    void HideCatAndEffects();
 
     Label* m_title = nullptr;
     QNScaleBounceAnimation* m_titleBoxAni = nullptr;
@@ -56,9 +57,6 @@ private:
     QNScaleBounceAnimation* m_todayBoxImgAni = nullptr;
 
     QNLightAnimation* m_lightAni = nullptr;
-    Image* m_dialogBoxImg = nullptr;
-    const Sprite* m_ordinaryDialogSprite = nullptr;
-    const Sprite* m_specialDialogSprite = nullptr;
     QNCanvasGroupAnimation* m_dialogBoxAni = nullptr;
     QNTweenAnimation* m_dialogTextAni = nullptr;
     QNSpriteAnimation* m_characterAppearAni = nullptr;

@@ -23,8 +23,28 @@ public:
 
     OnClickBtnCallback m_onClickBtnCallback;
 
+protected:
+    // For templates.
+
+    /// Line n has the text of `titleKey` followed by n in two digits. Returns a stage for each line's picture.
+    std::vector<Node*> BuildLines(Node& root, std::string_view titleKey, int count);
+
+    // These put something on a stage that moves whenever the card shows.
+
+    Node& AddFrames(Node& stage, std::string_view art, Vec2 position, float scale = 1, float frameTime = 0.2F);
+    void AddSparkle(Node& stage, Vec2 position, float pauseTime);
+    /// An icon that bobs up and down.
+    void AddBobbing(Node& stage, std::string_view art, Vec2 position, float side);
+    /// Makes a white silhouette pulse over what it was drawn from.
+    void AddGlow(Node& silhouette);
+
 private:
     void Update() override;
+
+    std::string m_titleKey;
+    std::vector<Label*> m_lines;
+    std::vector<Action> m_pictureStarts;
+    int m_lockedSteps = 0;
 };
 
 }  // namespace solvarra

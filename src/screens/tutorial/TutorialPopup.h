@@ -11,7 +11,6 @@
 namespace solvarra {
 
 class Button;
-class Label;
 class QNCanvasGroupAnimation;
 class QNSpriteAnimation;
 class QNTweenAnimation;
@@ -41,19 +40,19 @@ public:
 private:
     void Awake() override;
 
+    void StartStep();
     void PlayAppearMessageAnimation();
     void PlayMessageAnimation();
     void OnFinishedMessageAnimation();
+    void StopTalking();
     void OnFinishedLines();
     void FinishTutorial();
     std::string NextLineKey() const;
-    void HideArrow();
+    void HideMessage();
 
-    void StartEmoteScript();
     void PlayEmote(const CharacterMessageData& emote);
 
     void PlayFingerAnimation();
-    void HideFinger();
 
     QNCanvasGroupAnimation* m_iconGroupCanvasAni = nullptr;
     /// Slides; its child is the hand, which is turned the way it points.
@@ -63,7 +62,6 @@ private:
     QNCanvasGroupAnimation* m_messageGroupCanvasAni = nullptr;
     Button* m_btnMessage = nullptr;
     QNTweenAnimation* m_iconArrowTweenAni = nullptr;
-    Label* m_desc = nullptr;
     QNTweenAnimation* m_descTweenAni = nullptr;
     QNSpriteAnimation* m_characterAni = nullptr;
 
@@ -73,6 +71,8 @@ private:
     int m_messageIndex = 1;
     /// The line is complete, and a tap goes on.
     bool m_checkBtn = false;
+    bool m_isTyping = false;
+    /// The start of a step that has a delay.
     PendingActions m_pending;
 
     bool m_checkTime = false;

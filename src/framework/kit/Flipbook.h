@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/anim/QNSpriteAnimation.h"
+
+namespace solvarra::ui {
+
+/// A picture that shows the frames `art`_01, `art`_02... once when it is played, `scale` times as large as they were
+/// drawn. It shows the first frame until then.
+QNSpriteAnimation& Flipbook(Node& parent, std::string_view name, std::string_view art, Vec2 position, float scale = 1,
+                            float frameTime = 0.1F);
+/// The same, going round and round.
+QNSpriteAnimation& LoopingFlipbook(Node& parent, std::string_view name, std::string_view art, Vec2 position,
+                                   float scale = 1, float frameTime = 0.1F);
+
+}  // namespace solvarra::ui
