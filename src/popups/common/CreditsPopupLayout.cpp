@@ -20,8 +20,10 @@ constexpr Section kSections[] = {
      "Quicksand, Comfortaa, BM JUA,\nMotoya L Maruberi, Noto Sans,\nWenQuanYi Micro Hei, DejaVu Sans", 130},
     {"Credits_Sound", "Icon/IconMusic", "FluidR3 Mono sound font,\nFluidSynth, abcMIDI, SoX", 90},
     {"Credits_Libraries", "Icon/IconSettings",
-     "SDL, SDL_image, Pango, Cairo, HarfBuzz,\nFontconfig, librsvg, stb, Ogg Vorbis,\nZstandard, OpenSSL, pugixml, fmt,\n"
-     "spdlog, JSON for Modern C++", 170},
+     "SDL, SDL_image, Pango, Cairo, HarfBuzz,\nFontconfig, librsvg, stb, Ogg Vorbis,\nZstandard, OpenSSL, pugixml, "
+     "fmt,\n"
+     "spdlog, JSON for Modern C++",
+     170},
 };
 
 }  // namespace
@@ -41,8 +43,10 @@ void CreditsPopup::Build(Node& root) {
         Node& card = ui::Card(panel, "Section", {0, top - height / 2}, {596, height});
         const float headingY = (height - kHeadingHeight) / 2 - 4;
         ui::Icon(card, "Icon", section.icon, {-250, headingY}, 56);
-        ui::Text(card, "Heading", {34, headingY}, {480, 56}, ui::kBody.Left().Colored(ui::kHighlightColor), section.headingKey);
-        Label& names = ui::Text(card, "Names", {0, (kGap - kHeadingHeight) / 2}, {556, section.namesHeight}, ui::kBody.Size(28).Left());
+        ui::Text(card, "Heading", {34, headingY}, {480, 56}, ui::kBody.Left().Colored(ui::kHighlightColor),
+                 section.headingKey);
+        Label& names = ui::Text(card, "Names", {0, (kGap - kHeadingHeight) / 2}, {556, section.namesHeight},
+                                ui::kBody.Size(28).Left());
         names.SetText(section.names);
         top -= height + kGap;
     }

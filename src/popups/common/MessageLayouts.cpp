@@ -46,8 +46,10 @@ void ReviewPopup::Build(Node& root) {
 
     Label& desc = ui::Text(ui::Well(panel, "Message", {0, 20}, {556, 240}), "Desc", {}, {520, 216});
     m_descAni = &desc.GetNode().Add<QNTweenAnimation>();
-    m_btnCancel = ui::TextButton(panel, "BtnCancel", {-144, -182}, kButtonSize, ui::Tone::Grey, "AppName_ReviewCancel").button;
-    m_btnConfirm = ui::TextButton(panel, "BtnConfirm", {144, -182}, kButtonSize, ui::Tone::Green, "AppName_ReviewConfirm").button;
+    m_btnCancel =
+        ui::TextButton(panel, "BtnCancel", {-144, -182}, kButtonSize, ui::Tone::Grey, "AppName_ReviewCancel").button;
+    m_btnConfirm =
+        ui::TextButton(panel, "BtnConfirm", {144, -182}, kButtonSize, ui::Tone::Green, "AppName_ReviewConfirm").button;
 }
 
 void CharacterMessagePopup::Build(Node& root) {
@@ -59,7 +61,8 @@ void CharacterMessagePopup::Build(Node& root) {
     m_groupRT = &root.AddChild("Group");
     m_moveAni = &m_groupRT->Add<QNMoveAnimation>();
     Node& box = ui::Picture(*m_groupRT, "Box", "Kit/Panel", {}, {680, 240}).GetNode();
-    m_characterEmoteAni = &ui::LoopingFlipbook(box, "Cat", "MyCharacter_Emote/MyCharacter_Emote_Talking", {-215, 48}, 1, kFrameTime);
+    m_characterEmoteAni =
+        &ui::LoopingFlipbook(box, "Cat", "MyCharacter_Emote/MyCharacter_Emote_Talking", {-215, 48}, 1, kFrameTime);
     m_text = &ui::Text(box, "Desc", {108, 6}, {400, 184}, ui::kBody.Size(40));
     m_textAni = &m_text->GetNode().Add<QNTweenAnimation>();
     m_closeText = &ui::Text(*m_groupRT, "CloseText", {0, -170}, {640, 56}, ui::kOutlined.Size(34), "CloseToTouch");

@@ -20,7 +20,8 @@ void UseGoldEffectPopup::Show() {
     m_checkCloseBackBtn = false;
 }
 
-void UseGoldEffectPopup::PlayUseGoldEffectAnimation(Vec2 fromPos, Vec2 toPos, OnFinishedMoveAnimationCallback callback) {
+void UseGoldEffectPopup::PlayUseGoldEffectAnimation(Vec2 fromPos, Vec2 toPos,
+                                                    OnFinishedMoveAnimationCallback callback) {
     SetOnFinishedAnimationCallback(std::move(callback));
     SoundManager::Instance().PlayEffect(eSoundEffectType::ItemMove, kFlightVolume, 0);
 

@@ -99,7 +99,8 @@ void TodayNewsPopup::Close() {
 void TodayNewsPopup::Init() {
     const DayTimeData& calendar = GameManager::Instance().dayTimeData();
     InitDay();
-    m_todayBoxImgAni->GetNode().SetLocalPosition(CellPosition(ToInt(calendar.dayOfWeek()) - 1, ToInt(calendar.week()) - 1));
+    m_todayBoxImgAni->GetNode().SetLocalPosition(
+        CellPosition(ToInt(calendar.dayOfWeek()) - 1, ToInt(calendar.week()) - 1));
 
     m_specialDayType = calendar.GetSpecialDayType();
     const bool isSpecial = m_specialDayType != eSpecialDayType::None;
@@ -199,7 +200,8 @@ void TodayNewsPopup::Celebrate() {
 }
 
 void TodayNewsPopup::HideCatAndEffects() {
-    const std::initializer_list<Component*> parts{m_lightAni, m_dialogBoxAni, m_sparkleAni, m_paperAni01, m_paperAni02, m_characterStandByAni, m_characterHeartAni};
+    const std::initializer_list<Component*> parts{m_lightAni,   m_dialogBoxAni,        m_sparkleAni,       m_paperAni01,
+                                                  m_paperAni02, m_characterStandByAni, m_characterHeartAni};
     for (Component* part : parts) part->SetActive(false);
 }
 

@@ -47,7 +47,9 @@ void TodayNewsPopup::Build(Node& root) {
     BuildCalendar(panel);
     BuildCat(group);
 
-    m_btnShare = ui::IconTextButton(group, "BtnShare", {-160, -580}, kButtonSize, ui::Tone::Blue, "Icon/IconCamera", "Share").button;
+    m_btnShare =
+        ui::IconTextButton(group, "BtnShare", {-160, -580}, kButtonSize, ui::Tone::Blue, "Icon/IconCamera", "Share")
+            .button;
     m_btnShareAni = &m_btnShare->GetNode().Add<QNCanvasGroupAnimation>();
     m_btnClose = ui::TextButton(group, "BtnClose", {160, -580}, kButtonSize, ui::Tone::Green, "Close").button;
     m_btnCloseAni = &m_btnClose->GetNode().Add<QNCanvasGroupAnimation>();
@@ -65,8 +67,10 @@ void TodayNewsPopup::BuildCalendar(Node& panel) {
     grid.SetScale(1.2F);
     for (int column = 0; column < kColumns; ++column) {
         const auto weekday = static_cast<eDayOfWeekType>(column + 1);
-        const ui::TextStyle style = weekday >= eDayOfWeekType::Saturday ? ui::kQuiet.Colored(ui::kHighlightColor) : ui::kQuiet;
-        ui::Text(panel, "Weekday", {CellPosition(column, 0).x * grid.Scale().x, 182}, {84, 44}, style.Size(26), Format("TodayNews_{0}", weekday));
+        const ui::TextStyle style =
+            weekday >= eDayOfWeekType::Saturday ? ui::kQuiet.Colored(ui::kHighlightColor) : ui::kQuiet;
+        ui::Text(panel, "Weekday", {CellPosition(column, 0).x * grid.Scale().x, 182}, {84, 44}, style.Size(26),
+                 Format("TodayNews_{0}", weekday));
     }
 
     m_todayBoxImgAni = &AddPulse(ui::Picture(grid, "Today", "Kit/Pill", {}, {64, 58}).GetNode(), 1.15F);

@@ -108,7 +108,8 @@ void TutorialPopup_RareFood::Build(Node& root) {
     addRareItem(*stages[1], "Food/Food01", "Food/FoodWhite01");
 
     AddFrames(*stages[2], "Character/Character01_StandBy_Front", {0, -34}, 1.05F);
-    ui::Text(ui::Bubble(*stages[2], "Wish", {0, 62}, {212, 58}), "OneMore", {}, {196, 48}, ui::kBody.Size(30), "OneMoreFood");
+    ui::Text(ui::Bubble(*stages[2], "Wish", {0, 62}, {212, 58}), "OneMore", {}, {196, 48}, ui::kBody.Size(30),
+             "OneMoreFood");
 }
 
 void TutorialPopup_RichCustomer::Build(Node& root) {
@@ -130,14 +131,19 @@ void TutorialReplayPopup::Build(Node& root) {
     Node& panel = BuildWindow(root, {620, 680});
     ui::Ribbon(panel, "UIMenu_Tutorial", ui::Tone::Teal);
     float y = 200;
-    const auto addButton = [&](std::string_view name, ui::Tone tone, std::string_view icon, std::string_view key, void (TutorialReplayPopup::*onClick)()) {
+    const auto addButton = [&](std::string_view name, ui::Tone tone, std::string_view icon, std::string_view key,
+                               void (TutorialReplayPopup::*onClick)()) {
         ui::IconTextButton(panel, name, {0, y}, {530, 124}, tone, icon, key).button->SetOnClick({this, onClick});
         y -= 142;
     };
-    addButton("BtnFirstDrink", ui::Tone::Blue, "Drink/Drink201", "TutorialPopup_FirstDrink", &TutorialReplayPopup::OnClickBtnFirstDrink);
-    addButton("BtnRareFood", ui::Tone::Orange, "Food/Food01", "TutorialPopup_RareFood", &TutorialReplayPopup::OnClickBtnRareFood);
-    addButton("BtnRichCustomer", ui::Tone::Violet, "Character/Character101_StandBy_Front_01", "TutorialPopup_RichCustomer", &TutorialReplayPopup::OnClickBtnRichCustomer);
-    addButton("BtnPinkCat", ui::Tone::Pink, "Character/Character102_StandBy_Front_01", "TutorialPopup_PinkCat", &TutorialReplayPopup::OnClickBtnPinkCat);
+    addButton("BtnFirstDrink", ui::Tone::Blue, "Drink/Drink201", "TutorialPopup_FirstDrink",
+              &TutorialReplayPopup::OnClickBtnFirstDrink);
+    addButton("BtnRareFood", ui::Tone::Orange, "Food/Food01", "TutorialPopup_RareFood",
+              &TutorialReplayPopup::OnClickBtnRareFood);
+    addButton("BtnRichCustomer", ui::Tone::Violet, "Character/Character101_StandBy_Front_01",
+              "TutorialPopup_RichCustomer", &TutorialReplayPopup::OnClickBtnRichCustomer);
+    addButton("BtnPinkCat", ui::Tone::Pink, "Character/Character102_StandBy_Front_01", "TutorialPopup_PinkCat",
+              &TutorialReplayPopup::OnClickBtnPinkCat);
 }
 
 }  // namespace solvarra

@@ -138,7 +138,8 @@ void TutorialPopup::PlayMessageAnimation() {
 
     const auto letters = static_cast<float>(ParseText(line, false).size());
     m_descTweenAni->SetActive(true);
-    m_descTweenAni->PlayTextAnimation(GameManager::ConvertTextToColor(line), std::max(letters * kSecondsPerLetter, kShortestTyping));
+    m_descTweenAni->PlayTextAnimation(GameManager::ConvertTextToColor(line),
+                                      std::max(letters * kSecondsPerLetter, kShortestTyping));
     m_descTweenAni->SetOnFinishedCallback({this, &TutorialPopup::OnFinishedMessageAnimation});
 }
 

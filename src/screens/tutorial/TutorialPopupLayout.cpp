@@ -23,13 +23,20 @@ void TutorialPopup::Build(Node& root) {
     m_messageGroup = &ui::Panel(icons, "BtnMessage", {}, {680, 236});
     m_messageGroupCanvasAni = &m_messageGroup->Add<QNCanvasGroupAnimation>();
     m_btnMessage = &m_messageGroup->Add<Button>();
-    m_characterAni = &ui::Flipbook(*m_messageGroup, "Cat", "MyCharacter_Emote/MyCharacter_Emote_Talking", {-238, 14}, 0.76F);
+    m_characterAni =
+        &ui::Flipbook(*m_messageGroup, "Cat", "MyCharacter_Emote/MyCharacter_Emote_Talking", {-238, 14}, 0.76F);
     Label& desc = ui::Text(*m_messageGroup, "TutorialLine", {74, 8}, {420, 176}, ui::kBody.Size(34).Left());
     m_descTweenAni = &desc.GetNode().Add<QNTweenAnimation>();
 
-    Node& arrow = ui::Icon(m_messageGroup->AddChild("Corner", {292, -76}), "NextArrow", "Icon/IconArrow", {}, 56).GetNode();
+    Node& arrow =
+        ui::Icon(m_messageGroup->AddChild("Corner", {292, -76}), "NextArrow", "Icon/IconArrow", {}, 56).GetNode();
     arrow.SetRotation(180);
-    m_iconArrowTweenAni = &arrow.Add<QNTweenAnimation>(TweenSettings{.kind = TweenKind::Move, .duration = 0.4F, .ease = Ease::InOutSine, .loops = TweenSettings::kEndless, .loopType = LoopType::Yoyo, .endPosition = {0, -12}});
+    m_iconArrowTweenAni = &arrow.Add<QNTweenAnimation>(TweenSettings{.kind = TweenKind::Move,
+                                                                     .duration = 0.4F,
+                                                                     .ease = Ease::InOutSine,
+                                                                     .loops = TweenSettings::kEndless,
+                                                                     .loopType = LoopType::Yoyo,
+                                                                     .endPosition = {0, -12}});
     m_messageGroup->SetActive(false);
 }
 

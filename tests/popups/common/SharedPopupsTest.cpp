@@ -58,7 +58,7 @@ protected:
 
 TEST(CoinCounts, LeadingDigitsAreBigCoinsAndTheRestSmallOnes) {
     const std::pair<int, CoinCounts> cases[] = {
-        {10, {0, 10}},    {100, {0, 20}},   {101, {10, 1}},          {150, {15, 0}},           {1'000, {20, 0}},
+        {10, {0, 10}},    {100, {0, 20}},    {101, {10, 1}},         {150, {15, 0}},           {1'000, {20, 0}},
         {1'001, {10, 1}}, {5'432, {20, 20}}, {100'000'001, {10, 1}}, {2'000'000'003, {20, 3}},
     };
     for (const auto& [amount, coins] : cases) EXPECT_EQ(SplitIntoCoins(amount), coins) << amount;
@@ -80,7 +80,9 @@ TEST_F(SharedPopupsTest, CoinsLandHigherAtTheMarket) {
     for (const auto& [screen, y] : {std::pair{eUIType::MyRestaurant, 600}, {eUIType::Solvarra, 680}}) {
         GameManager::Instance().SetCurrentUIType(screen);
         Open<RewardEffectPopup>().Init(eRewardType::Gold, 1);
-        EXPECT_EQ(WaitFor("Flash").ScreenPosition(), Vec2(-315, y));
+        const Node& flash = WaitFor("Flash");
+        Wait(0.1F);
+        EXPECT_EQ(flash.ScreenPosition(), Vec2(-315, y));
         WaitUntilClosed();
     }
 }
@@ -100,7 +102,8 @@ TEST_F(SharedPopupsTest, ABurstCutShortStillTellsTheMenuBarAndAnEmptyOneWaitsFor
 }
 
 TEST_F(SharedPopupsTest, TheRewardCardFitsItsPictureAndIgnoresAnEarlyTap) {
-    Open<RewardPopup>().Init("Drinks Cabinet", "Now you can serve ((drinks))!", "Deco_Furniture01", "Deco_Furniture", eRewardType::None, 1);
+    Open<RewardPopup>().Init("Drinks Cabinet", "Now you can serve ((drinks))!", "Deco_Furniture01", "Deco_Furniture",
+                             eRewardType::None, 1);
     driver->Tap(Vec2{});
     Wait(2);
     Shot("reward-picture");
@@ -110,7 +113,8 @@ TEST_F(SharedPopupsTest, TheRewardCardFitsItsPictureAndIgnoresAnEarlyTap) {
     driver->Tap(Vec2{});
     EXPECT_TRUE(closed);
 
-    Open<RewardPopup>().Init("Onion", "A gift from the black cat.", "FoodMaterial101", "FoodMaterial", eRewardType::FoodMaterial, 3);
+    Open<RewardPopup>().Init("Onion", "A gift from the black cat.", "FoodMaterial101", "FoodMaterial",
+                             eRewardType::FoodMaterial, 3);
     Wait(1);
     Shot("reward-material");
     EXPECT_EQ(TextOf("Count"), "X3");

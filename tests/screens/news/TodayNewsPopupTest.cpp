@@ -35,7 +35,8 @@ TEST_F(TodayNewsTest, AMonthStartsInItsWeekdaysColumnAndTheMarkerIsOnToday) {
         int firstCell;
         int lastCell;
     };
-    for (const auto [month, today, firstCell, lastCell] : {Case{eMonthType::January, 8, 0, 30}, {eMonthType::February, 29, 3, 31}, {eMonthType::December, 31, 6, 36}}) {
+    for (const auto [month, today, firstCell, lastCell] :
+         {Case{eMonthType::January, 8, 0, 30}, {eMonthType::February, 29, 3, 31}, {eMonthType::December, 31, 6, 36}}) {
         GoTo(month, today);
         Open();
         Wait(1);
@@ -60,7 +61,8 @@ TEST_F(TodayNewsTest, ADayTellsItsNameUnlessItIsASurpriseStillToCome) {
     EXPECT_FALSE(Shows("Cell02/Coming"));
     EXPECT_TRUE(Shows("Cell19/Coming"));
 
-    for (const auto& [cell, note] : {std::pair{"Cell09", "An Ordinary Day"}, {"Cell19", "???"}, {"Cell02", "Tip Day"}}) {
+    for (const auto& [cell, note] :
+         {std::pair{"Cell09", "An Ordinary Day"}, {"Cell19", "???"}, {"Cell02", "Tip Day"}}) {
         TapOver(cell);
         Wait(0.1F);
         EXPECT_EQ(TextOf("NoteText"), note);

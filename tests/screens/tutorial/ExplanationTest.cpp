@@ -15,9 +15,9 @@ TEST_F(ExplanationTest, ATapOrTheBackKeyAnswersOnceEvenWhileTimeIsFrozen) {
     for (const bool byTap : {true, false}) {
         int answers = 0;
         PopupManager::Instance().Show<TutorialPopup_PinkCat>()->Init({&owner, [&] {
-            ++answers;
-            Time::SetTimeScale(1);
-        }});
+                                                                          ++answers;
+                                                                          Time::SetTimeScale(1);
+                                                                      }});
         Wait(0.3F);
         Time::SetTimeScale(0);
         driver->Tap(Vec2{});
