@@ -33,7 +33,7 @@ void CreditsPopup::Build(Node& root) {
     constexpr float kGap = 16;
     Node& panel = BuildCard(root, {660, 1130}, {0, 20});
     ui::Ribbon(panel, "Credits_Title", ui::Tone::Violet);
-    ui::Picture(panel, "Cat", "Portrait/NewsCat_Heart_01", {-195, 385}, {230, 230});
+    ui::Picture(panel, "Cat", "Portrait/NewsCat_StandBy_01", {-205, 385}, {230, 230});
     ui::Text(panel, "AppName", {100, 440}, {380, 70}, ui::kHeading.Colored(ui::kHighlightColor), "AppName");
     ui::Text(panel, "Desc", {100, 340}, {380, 130}, ui::kBody.Size(30), "Credits_Desc");
 

@@ -33,14 +33,14 @@ void RewardPopup::Build(Node& root) {
     m_img01 = &ui::Picture(stand, "Picture", {});
     m_count = &ui::Text(box, "Count", {30, -80}, {170, 64}, ui::kOutlined.Size(52).Right());
     m_sparkleAni = &QNSparkleAnimation::Create(group, "Sparkle", kBoxPos, {280, 240}, 70);
+    // Behind the words, which are there to be read.
+    m_paperAni01 = &QNPaperAnimation::Create(group, "Confetti1");
+    m_paperAni02 = &QNPaperAnimation::Create(group, "Confetti2");
 
     Node& card = ui::Picture(group, "Card", "Kit/Panel", {0, -200}, {620, 290}).GetNode();
     m_name = &ui::Ribbon(card, {}, ui::Tone::Orange, 540);
     m_desc = &ui::Text(card, "Desc", {0, -18}, {550, 180}, ui::kBody.Colored(Color::White()));
     BuildTapToClose(dim, group, {0, -400});
-
-    m_paperAni01 = &QNPaperAnimation::Create(root, "Confetti1");
-    m_paperAni02 = &QNPaperAnimation::Create(root, "Confetti2");
 }
 
 void RewardEffectPopup::Build(Node& root) {

@@ -45,6 +45,9 @@ void TodayNewsPopup::Build(Node& root) {
     m_title = &ui::Ribbon(panel, {}, ui::Tone::Red, 480);
     m_titleBoxAni = &AddPulse(*m_title->GetNode().Parent(), 1.06F);
     BuildCalendar(panel);
+    // Behind the words, which are there to be read.
+    m_paperAni01 = &QNPaperAnimation::Create(group, "Confetti1");
+    m_paperAni02 = &QNPaperAnimation::Create(group, "Confetti2");
     BuildCat(group);
 
     m_btnShare =
@@ -53,9 +56,6 @@ void TodayNewsPopup::Build(Node& root) {
     m_btnShareAni = &m_btnShare->GetNode().Add<QNCanvasGroupAnimation>();
     m_btnClose = ui::TextButton(group, "BtnClose", {160, -580}, kButtonSize, ui::Tone::Green, "Close").button;
     m_btnCloseAni = &m_btnClose->GetNode().Add<QNCanvasGroupAnimation>();
-
-    m_paperAni01 = &QNPaperAnimation::Create(root, "Confetti1");
-    m_paperAni02 = &QNPaperAnimation::Create(root, "Confetti2");
 }
 
 void TodayNewsPopup::BuildCalendar(Node& panel) {
