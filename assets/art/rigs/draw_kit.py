@@ -64,6 +64,11 @@ def surfaces():
     piece("Bubble", size, (24,) * 4, box(size, 2, 20, WHITE, INK, 3.5))
     piece("Shade", size, (28,) * 4, box(size, 0, 26, INK))
     piece("Round", size, (28,) * 4, box(size, 0, 26, WHITE))
+    size = (110, 110)
+    write_sprite("Kit", "CardDashed", size,
+                 f'<g stroke-dasharray="11 9.4">{box(size, 3, 20, CREAM, "#C9A876", 3.5)}</g>')
+    size = (40, 14)
+    piece("Shelf", size, (10, 0, 10, 0), box(size, 0, 6, "#B98652"), box(size, 0, 5, CRUST, bottom=5))
     size = (48, 34)
     piece("BarTrack", size, (17, 0, 17, 0), box(size, 2, 15, "#EBD7B3", INK, 3))
 

@@ -3,7 +3,7 @@
 import math
 
 from scenery import props
-from scenery.pen import (BOTTOM, LEFT, RIGHT, TOP, at, backdrop, block, box, dark, dot, form, glow, light, line, oval,
+from scenery.pen import (BOTTOM, LEFT, RIGHT, TOP, at, backdrop, block, box, dark, dot, form, light, line, oval,
                          paw, sequence, shadow, shape, sprite, tube)
 from scenery.props import OAK, PLASTER, STEEL
 from sketch import BLUE, CREAM, GREEN, INK, ORANGE, RED, SAND, SLATE, TEAL, VIOLET, WHITE, WOOD, YELLOW
@@ -16,17 +16,33 @@ def wall():
     art += props.tiles(LEFT, 100, RIGHT, 300, "#E4F3EE", "#B5DCD4", (60, 34)) + block(LEFT, 298, RIGHT, 312, TEAL, 0)
     art += block(LEFT, 700, RIGHT, 730, WOOD, 0)
     art += "".join(props.bunting(x, x + 280, 698, 18) for x in (-420, -140, 140))
-    alcove = "M-122 110V400a122 110 0 0 0 244 0V110Z"
-    art += line(alcove, INK, 36) + line(alcove, "#D98A6A", 30) + line(alcove, "#E8A785", 16, dash="1 34")
-    art += shape(alcove, "#FBE6C2") + glow(0, 365, 112, WHITE)
-    for x in (-272, 272):
-        art += at(x, 480, props.shelf(58), 1.4) + at(x, 372, props.shelf(58), 1.4)
-    for x, y, thing in ((-328, 480, props.jar(RED)), (-292, 480, props.jar(YELLOW, 32)), (-240, 480, props.books()),
-                        (-322, 372, props.cup(BLUE)), (-280, 372, props.cup(WHITE)), (-228, 372, props.jar(GREEN, 28)),
-                        (222, 372, props.bottle(GREEN)), (250, 372, props.bottle(RED)), (288, 372, props.jar(ORANGE)),
-                        (326, 372, props.jar(VIOLET, 18)), (310, 480, props.sack()), (236, 480, props.leafy_plant())):
-        art += at(x, y, thing, 1.15 if x > 0 and y > 400 else 1.5)
-    return art
+    art += at(0, 528, props.shelf(140), 1.4) + at(-300, 330, props.shelf(38), 1.3) + at(300, 330, props.shelf(38), 1.3)
+    for x, y, thing, size in ((-165, 528, props.jar(RED), 1.5), (-128, 528, props.jar(YELLOW, 32), 1.5),
+                              (-70, 528, props.books(), 1.5), (5, 528, props.jar(GREEN, 28), 1.5),
+                              (42, 528, props.jar(VIOLET, 18), 1.5), (98, 528, props.sack(), 1.15),
+                              (160, 528, props.leafy_plant(), 0.9), (-322, 330, props.cup(BLUE), 1.5),
+                              (-281, 330, props.cup(WHITE), 1.5), (272, 330, props.bottle(GREEN), 1.5),
+                              (296, 330, props.bottle(RED), 1.5), (327, 330, props.jar(ORANGE), 1.3)):
+        art += at(x, y, thing, size)
+    return art + chalkboard()
+
+
+def chalkboard():
+    """The ingredients' slots stand on it, on either side of its plus."""
+    art = box(-226, 282, 234, 484, INK, 22, 0, 0.15) + block(-230, 290, 230, 492, OAK, 22)
+    return art + box(-215, 306, 215, 476, "#4F7A6B", 12) + line("M-22 390h44M0 368v44", CREAM, 9)
+
+
+def place_setting():
+    """The dish's preview stands on its tray."""
+    art = box(-248, -100, 254, 38, INK, 22, 0, 0.13) + box(-250, -92, 250, 46, CREAM, 20)
+    art += "".join(box(x, -90, x + 28, 44, RED, edge=0, alpha=0.22) for x in range(-210, 210, 56))
+    art += "".join(box(-248, y, 248, y + 26, RED, edge=0, alpha=0.22) for y in (-62, -10))
+    fork = tube("M0 -48V6M-11 44V20q0 -14 11 -14t11 14V44M0 6V44", STEEL, 5) + tube("M0 -48v30", TEAL, 9)
+    knife = form("M-5 -14V48Q16 34 12 -4Q10 -14 -5 -14Z", STEEL, depth=2) + tube("M0 -48v30", TEAL, 9)
+    art += at(-175, -21, fork) + at(175, -21, knife)
+    return art + oval(0, -32, 122, 56, dark(STEEL, 0.12)) + oval(0, -26, 122, 56, light(STEEL, 0.5)) + oval(
+        0, -26, 100, 42, WHITE, 2)
 
 
 def worktop():
@@ -40,8 +56,7 @@ def worktop():
                      for turn, color in ((16, OAK), (-2, STEEL), (-19, RED)))
     art += at(196, 96, shadow(0, 0, 30) + spoons + block(-23, 0, 23, 48, BLUE, 8) + at(0, 24, paw(WHITE)))
     art += at(290, 90, props.crate(RED), 1.6) + at(-160, 98, props.bottle(YELLOW), 1.8)
-    return art + box(-338, -100, 344, 40, INK, 26, 0, 0.13) + block(-340, -92, 340, 48, "#FBEBCB", 24) + line(
-        "M-304 34H304q22 0 22 -22V-52q0 -22 -22 -22H-304q-22 0 -22 22V12q0 22 22 22", SAND, 3)
+    return art + place_setting()
 
 
 def pantry():
@@ -49,10 +64,10 @@ def pantry():
     art += "".join(box(x, y, x + 70, y + 50, "#EBCDA5", edge=0) for row, y in enumerate(range(-870, -520, 50))
                    for x in range(-490 + row % 2 * 70, RIGHT, 140))
     art += box(LEFT, -548, RIGHT, -500, INK, edge=0, alpha=0.13) + block(LEFT, -526, RIGHT, -120, TEAL, 0)
-    art += box(-340, -404, 340, -146, dark(TEAL, 0.3), 16) + box(-333, -398, 333, -158, "#F3DDB6", 11, 0)
-    art += props.stripes(-300, -396, 320, -160, "#EED3A6", 40)
-    for x in (-250, 250):
-        art += block(x - 88, -498, x + 88, -422, light(TEAL, 0.25), 9) + tube(f"M{x - 24} -456q24 -14 48 0", YELLOW, 5)
+    art += box(-340, -414, 340, -143, dark(TEAL, 0.3), 16) + box(-333, -408, 333, -152, "#F3DDB6", 11, 0)
+    art += props.stripes(-300, -406, 320, -154, "#EED3A6", 40)
+    for x in (-262, 262):
+        art += block(x - 78, -506, x + 78, -430, light(TEAL, 0.25), 9) + tube(f"M{x - 24} -464q24 -14 48 0", YELLOW, 5)
     return art
 
 

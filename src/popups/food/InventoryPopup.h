@@ -10,6 +10,7 @@
 namespace solvarra {
 
 class InventoryPopupItem;
+class StockShelves;
 
 /// The stock of ingredients, drinks and desserts, a tab for each. At the market it shows the basket.
 class InventoryPopup : public TapToClosePopup {
@@ -18,15 +19,13 @@ public:
 
     /// Opens this tab, or rebuilds it if it is open.
     void Init(eFoodCategoryType menuType);
-    void OnClickFoodMaterial() { OpenTab(eFoodCategoryType::FoodMaterial); }
-    void OnClickDrink() { OpenTab(eFoodCategoryType::Drink); }
-    void OnClickDessert() { OpenTab(eFoodCategoryType::Dessert); }
     void OnClickInventoryAdd(int seq);
 
 private:
     struct Tab {
         eFoodCategoryType category;
         ui::LabelledButton parts;
+        Image* icon;
         /// Of its label while it is open.
         Color color;
     };
@@ -37,7 +36,7 @@ private:
     void OnCloseUpgradePopup() { Init(m_menuType); }
 
     std::vector<Tab> m_tabs;
-    ScrollView* m_scrollView = nullptr;
+    StockShelves* m_shelves = nullptr;
     Pool<InventoryPopupItem> m_itemList;
     eFoodCategoryType m_menuType = eFoodCategoryType::None;
 };

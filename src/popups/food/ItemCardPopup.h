@@ -10,9 +10,14 @@ namespace solvarra {
 class FoodItemData;
 class Image;
 class ItemPicture;
+struct Sprite;
 
 /// What the cards about one ingredient, drink, dessert or dish share: its picture and its name, above their facts.
 class ItemCardPopup : public TapToClosePopup {
+public:
+    /// The tile that stands behind a picture of this grade.
+    static const Sprite* GradeBoxArt(eFoodGradeType grade);
+
 protected:
     /// `number` is the item's or the dish's.
     void ShowHeading(eFoodCategoryType category, int number, eFoodGradeType grade, std::string_view name);
