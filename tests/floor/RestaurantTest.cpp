@@ -10,6 +10,8 @@ void RestaurantTest::Buy(GameManager& game, eUpgradeType type, int levels) {
 }
 
 void RestaurantTest::Stock(GameManager& game, int dishes, int extras) {
+    game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
+    game.restaurantData().SetCheckAlreadyInvite_Cook(true);
     for (int seq = 0; seq < dishes; ++seq) game.AddFood(eFoodCategoryType::Food, eFoodGradeType::Normal, 1 + seq);
     for (int seq = 0; seq < extras; ++seq) {
         game.AddFoodItem(eFoodCategoryType::Drink, eFoodItemType{201 + seq}, eFoodGradeType::Normal);
