@@ -1,5 +1,6 @@
 #include "floor/UIMyRestaurant.h"
 
+#include "floor/DepthSorter.h"
 #include "floor/customer/CustomerController.h"
 #include "floor/effects/CheeringEffect.h"
 #include "floor/effects/CustomerTip.h"
@@ -55,7 +56,13 @@ void UIMyRestaurant::BuildGround(Node& root) {
 }
 
 void UIMyRestaurant::BuildRoom(Node& root) {
-    m_furniture = &Instantiate<UIMyRestaurantFurnitureGroup>(root, "Furniture");
+    // The counter and the free-standing decorations are passed on both sides, so they share the nearest layer with the
+    // walkers, and depth decides.
+    m_Position_FrontCounter = &root.AddChild("FrontCounter");
+    m_Position_FrontCounter->Add<DepthSorter>();
+    m_counter = &Instantiate<UIMyRestaurantCounter>(*m_Position_FrontCounter, "Counter");
+
+    m_furniture = &Instantiate<UIMyRestaurantFurnitureGroup>(root, "Furniture", *m_Position_FrontCounter);
     const auto tapArea = [&root](std::string_view name, float x) {
         return &ui::TapArea(root, name, {x, 510}, {80, 120});
     };
@@ -70,8 +77,7 @@ void UIMyRestaurant::BuildRoom(Node& root) {
     m_inDeco = &Instantiate<UIMyRestaurantInDeco>(root, "InDeco");
     m_food = &Instantiate<UIMyRestaurantFoodGroup>(root, "Food");
     m_Position_FrontFood = &root.AddChild("FrontFood");
-    m_counter = &Instantiate<UIMyRestaurantCounter>(root, "Counter");
-    m_Position_FrontCounter = &root.AddChild("FrontCounter");
+    m_Position_FrontCounter->SetAsLastSibling();
 }
 
 void UIMyRestaurant::BuildOutside(Node& root) {
@@ -81,7 +87,7 @@ void UIMyRestaurant::BuildOutside(Node& root) {
 
     Node& sign = ui::Picture(root, "SoldOutBox", "Restaurant/RestaurantSign", {}, {150, 84}).GetNode();
     m_soldOutBoxAni = &sign.Add<QNCanvasGroupAnimation>();
-    m_soldOutText = &ui::Text(sign, "SoldOutText", {}, {130, 62}, ui::kBody.Size(30).Colored(ui::kInk));
+    m_soldOutText = &ui::Text(sign, "SoldOutText", {}, {126, 62}, ui::kBody.Size(28).Colored(ui::kInk));
 
     m_waitingLine = &Instantiate<UIMyRestaurantWaitingLine>(root, "WaitingLine");
     m_bottomCowGroup = &root.AddChild("Yard");
@@ -110,7 +116,7 @@ void UIMyRestaurant::BuildEffects(Node& root) {
     constexpr std::array kBubbleX{28, -120, 132};
     for (std::size_t seq = 0; RemainItem & item : m_remainItems) {
         item.popUp = &Instantiate<UIMyRestaurantRemainFood>(root, Format("Remain{0}", EnumName(item.category)));
-        item.popUp->GetNode().SetLocalPosition({kBubbleX[seq++], 570});
+        item.popUp->GetNode().SetLocalPosition({kBubbleX[seq++], 535});
     }
 
     m_heartAni = &Instantiate<UIMyRestaurantHeart>(root, "Hearts");

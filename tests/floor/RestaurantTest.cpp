@@ -12,12 +12,12 @@ void RestaurantTest::Buy(GameManager& game, eUpgradeType type, int levels) {
 void RestaurantTest::Stock(GameManager& game, int dishes, int extras) {
     game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
     game.restaurantData().SetCheckAlreadyInvite_Cook(true);
+    game.SetCheckTutorial_PinkCat();
+    game.SetCheckTutorial_RichCustomer();
     for (int seq = 0; seq < dishes; ++seq) game.AddFood(eFoodCategoryType::Food, eFoodGradeType::Normal, 1 + seq);
     for (int seq = 0; seq < extras; ++seq) {
         game.AddFoodItem(eFoodCategoryType::Drink, eFoodItemType{201 + seq}, eFoodGradeType::Normal);
         game.AddFoodItem(eFoodCategoryType::Dessert, eFoodItemType{301 + seq}, eFoodGradeType::Normal);
-        game.SetCheckTutorial_DrinkFurniture();
-        game.SetCheckTutorial_DessertFurniture();
     }
 }
 
@@ -32,9 +32,12 @@ void RestaurantTest::Open() {
     WaitUntil([&] { return driver->TapPoint("BtnCall") || driver->TapPoint("BtnCallBlock"); }, "the call button");
 }
 
-void RestaurantTest::CallGuest() {
+void RestaurantTest::CallGuest(int roll) {
     WaitUntil([&] { return driver->TapPoint("BtnCall").has_value(); }, "room in the line");
-    WaitUntil([&] { return !driver->Tap("BtnCall"); }, "a call");
+    do {
+        platform.random.nextInts = {roll};
+    } while (driver->Tap("BtnCall"));
+    platform.random.nextInts.clear();
 }
 
 void RestaurantTest::WaitForGuest(int customerIndex, eCustomerType state) {
@@ -46,7 +49,7 @@ bool RestaurantTest::TapGuest(eCustomerType state) {
     for (const Node* node : driver->VisibleNodes()) {
         const Customer* guest = node->Get<Customer>();
         if (!guest || guest->CustomerType() != state) continue;
-        if (const auto point = driver->TapPoint(*node)) {
+        if (const auto point = driver->TapPoint(*node->Find("BtnBody"))) {
             driver->Tap(*point);
             return true;
         }

@@ -15,9 +15,12 @@ protected:
     static constexpr int kEightChairs = 15;
     static constexpr int kAllLevels = 100;
 
+    static constexpr int kRichGuest = 7;
+    static constexpr int kOrdinaryGuest = 99;
+
     static GameManager& State() { return GameManager::Instance(); }
     static void Buy(GameManager& game, eUpgradeType type, int levels);
-    /// So many dishes, and so many each of drinks and desserts.
+    /// A practised player, ready to open with so many dishes, and so many each of drinks and desserts.
     static void Stock(GameManager& game, int dishes, int extras = 0);
     static int Sales() { return State().reportData().GetSales(State().dayCount()); }
 
@@ -29,7 +32,8 @@ protected:
     }
 
     void Open();
-    void CallGuest();
+    /// `roll` decides who comes.
+    void CallGuest(int roll = kOrdinaryGuest);
     /// Lets the hours run out now.
     static void EndHours() { Send(eMessageReceiver::GameMain, eMessageType::GameMain_FinishDayTime); }
     void WaitForGuest(int customerIndex, eCustomerType state);

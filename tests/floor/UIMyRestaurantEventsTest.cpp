@@ -1,6 +1,5 @@
 #include "engine/scene/Time.h"
 #include "floor/RestaurantTest.h"
-#include "floor/fixtures/UIMyRestaurantBtnCall.h"
 
 namespace solvarra {
 
@@ -50,6 +49,7 @@ TEST_F(FloorEvents, TheBandDoesNotOutliveItsDay) {
     State().dayTimeData().AddDay();
     State().dayTimeData().SetSpecialDay(State().dayTimeData().day(), eSpecialDayType::None);
     State().SetGameStatusType(eGameStatusType::StnadBy);
+    platform.random.nextInts = {kOrdinaryGuest};
     Floor().ResetRestart();
     EXPECT_FALSE(Shows("PinkCat"));
     EXPECT_EQ(State().pinkCatCustomerIndex(), -1);
@@ -137,12 +137,12 @@ TEST_F(FloorEvents, AFingerPointsAtWhatAHesitatingPlayerShouldTap) {
     StartInRestaurant([](GameManager& game) { Stock(game, 3); });
     Open();
     Wait(2);
-    EXPECT_FALSE(Shows("Finger"));
-    EXPECT_LT(WaitFor("Finger", 5).ScreenPosition().y, -400);
+    EXPECT_FALSE(Shows("FingerDown"));
+    EXPECT_LT(WaitFor("FingerDown", 5).ScreenPosition().y, -400);
     CallGuest();
-    WaitUntilGone("Finger", 1);
+    WaitUntilGone("FingerDown", 1);
     WaitForGuest(0, eCustomerType::InOrder);
-    EXPECT_GT(WaitFor("Finger", 6).ScreenPosition().y, 250);
+    EXPECT_GT(WaitFor("FingerRight", 6).ScreenPosition().y, 250);
     Shot("floor-hint");
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "floor/RestaurantTest.h"
-#include "floor/customer/Customer.h"
 
 namespace solvarra {
 
@@ -56,6 +55,10 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     WorkUntil([&] { return guests.GetEnterCustomerCount() <= 4; }, "half to have paid");
     Shot("floor-large-paying");
     WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "all to have paid");
+    WaitUntilGone("PaymentEffectPopup");
+    Tap("BtnCounter");
+    WaitFor("Takings");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(Sales() + report.GetTip(day)));
 
     WaitUntil([&] { return State().gameStatusType() == eGameStatusType::Report; }, "the end of the day");
     EXPECT_EQ(report.GetNumberOfCustomer(day), kSeats);
@@ -63,8 +66,6 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     EXPECT_EQ(report.GetSales_Drink(day), drinks);
     EXPECT_EQ(report.GetSales_Dessert(day), desserts);
     EXPECT_EQ(Sales(), food + drinks + desserts);
-    Tap("BtnCounter");
-    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(Sales() + report.GetTip(day)));
     WaitFor("ReportPopup");
 }
 
@@ -82,7 +83,7 @@ TEST_F(Service, OneChairServesGuestAfterGuestAndTheLastPayerEndsALateDay) {
     Tap("BtnCallBlock");
     EXPECT_EQ(TextOf("WaitingCount"), "1/1");
     ASSERT_TRUE(TapGuest(eCustomerType::Waiting_Enter));
-    EXPECT_EQ(TextOf("AlertText"), "This guest is waiting for a free seat.");
+    EXPECT_EQ(TextOf("AlertText"), "Waiting for a free seat...");
     Shot("floor-small-waiting");
 
     CustomerController& guests = Guests();
@@ -103,13 +104,30 @@ TEST_F(Service, AHungryDayBringsSecondsAndARichGuestPaysDouble) {
     });
     const int price = PriceOfStock(eFoodCategoryType::Food);
     Open();
-    CallGuest();
-    Guests().GetCustomer(0)->Init(0, ToInt(eCustomerSpecialType::RichCustomer), eCustomerSpecialType::RichCustomer);
+    CallGuest(kRichGuest);
     WorkUntil([&] { return Sales() > 0; }, "the payment");
     EXPECT_EQ(Sales(), 2 * price);
     EXPECT_EQ(State().reportData().GetSales_Food(State().dayCount()), 2 * price);
     WaitFor("Takings");
     EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(2 * price));
+}
+
+TEST_F(Service, GuestsPassBehindTheCounterAndPayInFrontOfIt) {
+    StartInRestaurant([](GameManager& game) {
+        Buy(game, eUpgradeType::Restaurant_Seat, kFourChairs);
+        Stock(game, 2);
+    });
+    Open();
+    CallGuest();
+    CallGuest();
+    const Node& counter = WaitFor("Counter");
+    const Node& guest = WaitFor("FrontCounter/Customer01");
+    WaitUntil([&] { return guest.LocalPosition().x > 120; }, "the guest to pass the counter");
+    EXPECT_LT(guest.SiblingIndex(), counter.SiblingIndex());
+
+    CustomerController& guests = Guests();
+    WorkUntil([&] { return guests.GetCounterCustomerListCount() == 2; }, "both to queue", false);
+    EXPECT_GT(guest.SiblingIndex(), counter.SiblingIndex());
 }
 
 TEST_F(Service, NobodyIsLetInOnceTheBooksAreClosed) {

@@ -183,6 +183,8 @@ void Customer::OnFinishedPullWaitingLineAnimation() {
 // ---- To the seat, and from there to the counter
 
 void Customer::PlayEnterRestaurantAnimation() {
+    // Through the doorway, and so behind the front wall from the first step.
+    GetNode().SetParent(*m_frontCounterPos);
     Walk(GetToPositionList_EnterRestaurant(Position(), m_seatSeq), &Customer::OnFinishEnterRestaurantAnimation);
 }
 

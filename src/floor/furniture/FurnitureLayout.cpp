@@ -54,6 +54,8 @@ constexpr std::array<Placed, UIMyRestaurantFurnitureGroup::kDecorationCount> kDe
     {"Deco_Furniture/Deco_Furniture11", {-210, 558}},
     {"Deco_Furniture/Deco_Furniture12", {210, 558}},
 }};
+constexpr std::size_t kAquarium = 2;
+constexpr std::size_t kLuckyCat = 7;
 
 UIMyRestaurantFurniture* AddPiece(Node& parent, std::string_view name, const Placed& piece) {
     return &Instantiate<UIMyRestaurantFurniture>(parent, name, piece.art, piece.position);
@@ -95,7 +97,7 @@ void UIMyRestaurantWall::Build(Node& root) {
                   &ui::Picture(root, "Wall01", "Background/RestaurantWall01").GetNode()};
 }
 
-void UIMyRestaurantFurnitureGroup::Build(Node& root) {
+void UIMyRestaurantFurnitureGroup::Build(Node& root, Node& foreground) {
     Node& wall = root.AddChild("Fillers", {0, 565});
     m_furnitureSubArr = {AddPiece(wall, "Filler00", {"Restaurant/RestaurantFiller01", {}}),
                          AddPiece(wall, "Filler01", {"Restaurant/RestaurantFiller02", {}})};
@@ -103,7 +105,8 @@ void UIMyRestaurantFurnitureGroup::Build(Node& root) {
                            AddPiece(root, "DessertShelf", {"Deco_Furniture/Deco_Furniture02", {120, 500}})};
     // Backwards, so that the paintings hang behind what stands before the wall.
     for (std::size_t seq = kDecorations.size(); seq-- > 0;) {
-        m_furnitureArr[seq] = AddPiece(root, Format("Decoration{0:00}", seq), kDecorations[seq]);
+        const bool standsFree = seq == kAquarium || seq == kLuckyCat;
+        m_furnitureArr[seq] = AddPiece(standsFree ? foreground : root, Format("Decoration{0:00}", seq), kDecorations[seq]);
     }
 
     Node& stove = root.AddChild("Stove", {20, 510});

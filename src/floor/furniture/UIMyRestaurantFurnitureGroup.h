@@ -19,7 +19,8 @@ class UIMyRestaurantFurnitureGroup : public Component {
 public:
     static constexpr int kDecorationCount = 10;
 
-    void Build(Node& root);
+    /// What stands free in the front of the room is put into `foreground`.
+    void Build(Node& root, Node& foreground);
 
     void RefreshFurniture();
     /// The drink and dessert shelves, and the pictures that fill the wall's gaps.
