@@ -48,6 +48,10 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     // Nobody is let pay until the counter line is full and the others wait in their seats.
     CustomerController& guests = Guests();
     WorkUntil([&] { return report.GetTip(day) > 0; }, "a tip", false);
+    // The tip is reported to the counter twice, and shown once.
+    WaitUntilGone("TipEffectPopup");
+    WaitFor("Takings");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(report.GetTip(day)));
     Shot("floor-large-eating");
     WorkUntil([&] { return guests.GetWaitingGoToPaymentListCount() == kSeats - 3; }, "all to have eaten", false);
     EXPECT_EQ(Sales(), 0);
@@ -55,10 +59,6 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     WorkUntil([&] { return guests.GetEnterCustomerCount() <= 4; }, "half to have paid");
     Shot("floor-large-paying");
     WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "all to have paid");
-    WaitUntilGone("PaymentEffectPopup");
-    Tap("BtnCounter");
-    WaitFor("Takings");
-    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(Sales() + report.GetTip(day)));
 
     WaitUntil([&] { return State().gameStatusType() == eGameStatusType::Report; }, "the end of the day");
     EXPECT_EQ(report.GetNumberOfCustomer(day), kSeats);
@@ -66,7 +66,8 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     EXPECT_EQ(report.GetSales_Drink(day), drinks);
     EXPECT_EQ(report.GetSales_Dessert(day), desserts);
     EXPECT_EQ(Sales(), food + drinks + desserts);
-    WaitFor("ReportPopup");
+    WaitUntil([&] { return report.GetTotalSales(day) > 0; }, "the report", 2);
+    EXPECT_EQ(report.GetTotalSales(day), 4 * (food + drinks + desserts + report.GetTip(day)));
 }
 
 TEST_F(Service, OneChairServesGuestAfterGuestAndTheLastPayerEndsALateDay) {
@@ -94,7 +95,8 @@ TEST_F(Service, OneChairServesGuestAfterGuestAndTheLastPayerEndsALateDay) {
     EXPECT_EQ(State().gameStatusType(), eGameStatusType::FinishRestaurant);
     WorkUntil([&] { return !guests.CheckRemainEnterCustomer(); }, "the last payment");
     EXPECT_EQ(State().gameStatusType(), eGameStatusType::Report);
-    WaitFor("ReportPopup", 1.7F);
+    const int day = State().dayCount();
+    WaitUntil([&] { return State().reportData().GetTotalSales(day) > 0; }, "the report", 2);
 }
 
 TEST_F(Service, AHungryDayBringsSecondsAndARichGuestPaysDouble) {

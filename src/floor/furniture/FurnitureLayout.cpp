@@ -106,7 +106,8 @@ void UIMyRestaurantFurnitureGroup::Build(Node& root, Node& foreground) {
     // Backwards, so that the paintings hang behind what stands before the wall.
     for (std::size_t seq = kDecorations.size(); seq-- > 0;) {
         const bool standsFree = seq == kAquarium || seq == kLuckyCat;
-        m_furnitureArr[seq] = AddPiece(standsFree ? foreground : root, Format("Decoration{0:00}", seq), kDecorations[seq]);
+        m_furnitureArr[seq] =
+            AddPiece(standsFree ? foreground : root, Format("Decoration{0:00}", seq), kDecorations[seq]);
     }
 
     Node& stove = root.AddChild("Stove", {20, 510});

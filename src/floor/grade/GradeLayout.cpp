@@ -17,7 +17,9 @@ void UIMyRestaurantGradeItem::Build(Node& root) {
 
 void UIMyRestaurantGrade::Build(Node& root) {
     m_row = &root.AddChild("Stars");
-    m_lightAni = &ui::Picture(root, "Light", "Effect/SparkleBigWhiteEffect_01", {}, {150, 150}).GetNode().Add<QNSpriteAnimation>();
+    m_lightAni = &ui::Picture(root, "Light", "Effect/SparkleBigWhiteEffect_01", {}, {150, 150})
+                      .GetNode()
+                      .Add<QNSpriteAnimation>();
     m_lightAni->SetSpriteImageArr(ui::Frames("Effect/SparkleBigWhiteEffect"));
     m_lightAni->Init(0.1F);
 }
