@@ -9,8 +9,11 @@ namespace solvarra {
 /// Texts by key. This base keeps them in memory; a store that lasts overrides `Flush`.
 class KeyValueStore {
 public:
+    using Map = std::map<std::string, std::string, std::less<>>;
+
     virtual ~KeyValueStore() = default;
 
+    const Map& Values() const { return m_values; }
     std::string Get(std::string_view key, std::string_view fallback = {}) const {
         const auto found = m_values.find(key);
         return found == m_values.end() ? std::string(fallback) : found->second;
@@ -23,7 +26,7 @@ public:
     virtual bool Flush() { return true; }
 
 protected:
-    std::map<std::string, std::string, std::less<>> m_values;
+    Map m_values;
 };
 
 }  // namespace solvarra

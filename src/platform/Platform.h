@@ -10,6 +10,7 @@ namespace solvarra {
 
 class IRandom;
 class KeyValueStore;
+struct Services;
 
 enum class PlatformKind { Android, IPhone, DevelopmentHost };
 
@@ -30,9 +31,10 @@ public:
     virtual void Vibrate() = 0;
     /// Hands the address to the system, and tells whether it was taken.
     virtual bool OpenUrl(const std::string& url) = 0;
+    virtual Services GetServices() = 0;
 
     /// Called before every step; answers that were waiting are delivered here.
-    virtual void Update() {}
+    virtual void Update() = 0;
 
     /// The game ends after the running step.
     void Quit() { m_quitRequested = true; }

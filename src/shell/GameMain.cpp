@@ -14,9 +14,7 @@
 #include "popups/common/SelectPopup.h"
 #include "screens/market/UISolvarra.h"
 #include "screens/title/UITitle.h"
-#ifdef WITH_PluginManager
 #include "services/PluginManager.h"
-#endif
 #include "shell/Scene.h"
 #include "state/GameManager.h"
 
@@ -30,9 +28,7 @@ void GameMain::FirstConnect() {
     SoundManager::Instance().Init();
     game.LoadData_FromLocal();
     LocalizeManager::Instance().LoadLocalization();
-#ifdef WITH_PluginManager
     PluginManager::Instance().Init();
-#endif
     SoundManager::Instance().PlayBGM(eBGMType::GameMain);
 
     if (game.CheckNextDay()) {
@@ -76,9 +72,7 @@ void GameMain::Init() {
 
 void GameMain::Update() {
     UpdateManager::Instance().QN_OnUpdate();
-#ifdef WITH_PluginManager
     if (m_isFirstConnect && !std::exchange(m_checkGDPR, true)) PluginManager::Instance().RequestConsent();
-#endif
 
     const Input& input = Engine::Instance().GetInput();
     if (input.BackWentDown()) OnBackKey();

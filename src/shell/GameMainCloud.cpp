@@ -8,9 +8,7 @@
 #endif
 #include "popups/common/NotiPopup.h"
 #include "screens/tutorial/TutorialPopup.h"
-#ifdef WITH_PluginManager
 #include "services/PluginManager.h"
-#endif
 #include "shell/GameMain.h"
 #include "state/GameManager.h"
 

@@ -18,9 +18,7 @@
 #include "screens/menu/UIMenu.h"
 #include "screens/title/UITitle.h"
 #include "screens/tutorial/TutorialPopup.h"
-#ifdef WITH_PluginManager
 #include "services/PluginManager.h"
-#endif
 #include "shell/GameMain.h"
 #include "state/GameManager.h"
 
@@ -35,9 +33,7 @@ constexpr Vec2 kDessertShelf{120, 480};
 void SaveHereAndInCloud() {
     if (!GameManager::Instance().IsTutorialFinished()) return;
     GameManager::Instance().SaveData_ToLocal();
-#ifdef WITH_PluginManager
     PluginManager::Instance().SaveDataAtServer();
-#endif
 }
 
 void ShowTutorialHintAt(std::initializer_list<eTutorialType> steps) {
@@ -267,9 +263,7 @@ void GameMain::FinishDayTime() {
     SoundManager::Instance().PlayEffect(eSoundEffectType::FinishDayTime);
     m_myCharacter->FinishDayTime();
     m_UIMyRestaurant->FinishDayTime();
-#ifdef WITH_PluginManager
     if (game.dayCount() > 1 && game.push()) PluginManager::Instance().SettingPushNotification();
-#endif
     game.SetGameStatusType(eGameStatusType::FinishRestaurant);
 
     if (auto* message = PopupManager::Instance().Show<CharacterMessagePopup>()) {

@@ -15,9 +15,7 @@
 #include "screens/market/UISolvarra.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/tutorial/TutorialPopup.h"
-#ifdef WITH_PluginManager
 #include "services/PluginManager.h"
-#endif
 #include "shell/GameMain.h"
 #include "shell/Settlement.h"
 #include "state/GameManager.h"
@@ -68,10 +66,8 @@ void GameMain::OnCloseReportPopup() {
     constexpr float kPauseBeforeRewards = 1;
     const GameManager& game = GameManager::Instance();
     const int best = game.reportData().totalSales();
-#ifdef WITH_PluginManager
     if (best > 0) PluginManager::Instance().ReportRanking(best);
     PluginManager::Instance().ReportRanking_DayCount();
-#endif
 
     if (game.GetRestaurantGradeType(best) > m_prevRestaurantGradeType) {
         m_UIMenu->EnableBackgroundBlock();
@@ -99,9 +95,7 @@ void GameMain::ShowAhcievementUpgradeRewardPopup() {
     grade->SetRewardComplete();
     game.AddGold(grade->rewardCount());
     game.SaveData_ToLocal();
-#ifdef WITH_PluginManager
     PluginManager::Instance().ReportAchievement(m_prevRestaurantGradeType);
-#endif
 
 #ifdef WITH_RestaurantGradeUpgradePopup
     if (auto* celebration = PopupManager::Instance().Show<RestaurantGradeUpgradePopup>()) {

@@ -6,6 +6,7 @@
 #include "framework/PositionManager.h"
 #include "framework/QNTimerController.h"
 #include "framework/UpdateManager.h"
+#include "services/PluginManager.h"
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -24,6 +25,7 @@ private:
     PositionManager m_positionManager;
     LocalizeManager m_localizeManager;
     GameManager m_gameManager;
+    PluginManager m_pluginManager;
 };
 
 }  // namespace solvarra

@@ -9,6 +9,8 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/local/LocalCloudStore.h"
+#include "support/FakeServices.h"
 
 namespace solvarra {
 
@@ -42,6 +44,10 @@ public:
         openedUrls.push_back(url);
         return true;
     }
+    Services GetServices() override { return {games, cloud, notifications, sharing, appStore, consent, plainScreens}; }
+    void Update() override {
+        if (!answersHeld) answers.Deliver();
+    }
 
     PlatformKind kind = PlatformKind::DevelopmentHost;
     ManualClock clock;
@@ -51,6 +57,19 @@ public:
     Reachability reachability = Reachability::ViaLocalNetwork;
     int vibrations = 0;
     std::vector<std::string> openedUrls;
+
+    /// While set, the services' answers are late.
+    bool answersHeld = false;
+    AnswerQueue answers;
+    PlainScreens plainScreens;
+    FakeStore records;
+    FakeGameServices games{records, answers, plainScreens};
+    FakeStore cloudStore;
+    LocalCloudStore cloud{cloudStore, answers};
+    FakeNotifications notifications{answers};
+    FakeSharing sharing{answers};
+    FakeAppStore appStore;
+    FakeConsent consent{answers};
 };
 
 }  // namespace solvarra

@@ -71,7 +71,7 @@ DesktopSettings DesktopSettings::FromSystem() {
 }
 
 DesktopPlatform::DesktopPlatform(DesktopSettings settings)
-    : m_settings(std::move(settings)), m_random(m_settings.seed), m_store(m_settings.dataFolder + "/store.json") {}
+    : m_settings(std::move(settings)), m_random(m_settings.seed) {}
 
 DateTime DesktopPlatform::Now() const {
     return m_settings.clock->Now();

@@ -5,6 +5,10 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/desktop/FileStore.h"
+#include "platform/desktop/FolderSharing.h"
+#include "platform/local/AbsentServices.h"
+#include "platform/local/LocalCloudStore.h"
+#include "platform/local/LocalGameServices.h"
 
 namespace solvarra {
 
@@ -38,11 +42,26 @@ public:
     Reachability GetReachability() const override { return Reachability::ViaLocalNetwork; }
     void Vibrate() override {}
     bool OpenUrl(const std::string& url) override;
+    Services GetServices() override {
+        return {m_games, m_cloud, m_notifications, m_sharing, m_appStore, m_consent, m_plainScreens};
+    }
+    void Update() override { m_answers.Deliver(); }
 
 private:
     DesktopSettings m_settings;
     SeededRandom m_random;
-    FileStore m_store;
+    FileStore m_store{m_settings.dataFolder + "/store.json"};
+    FileStore m_backup{m_settings.dataFolder + "/backup.json"};
+    FileStore m_records{m_settings.dataFolder + "/records.json"};
+
+    AnswerQueue m_answers;
+    PlainScreens m_plainScreens;
+    LocalGameServices m_games{m_records, m_answers, m_plainScreens};
+    LocalCloudStore m_cloud{m_backup, m_answers};
+    FolderSharing m_sharing{m_settings.dataFolder, m_answers, m_plainScreens};
+    NoNotifications m_notifications{m_answers};
+    NoAppStore m_appStore;
+    NoConsentRequired m_consent{m_answers};
 };
 
 }  // namespace solvarra

@@ -5,9 +5,7 @@
 #include "framework/SoundManager.h"
 #include "framework/anim/QNSpriteAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
-#ifdef WITH_PluginManager
 #include "services/PluginManager.h"
-#endif
 
 namespace solvarra {
 namespace {
@@ -38,9 +36,7 @@ void ReviewPopup::Close() {
 
 void ReviewPopup::OnClickConfirm() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_PluginManager
     PluginManager::Instance().RequestAppReivew();
-#endif
     Close();
 }
 

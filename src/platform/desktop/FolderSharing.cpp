@@ -1,0 +1,41 @@
+#include "platform/desktop/FolderSharing.h"
+
+#include <filesystem>
+
+#include "engine/core/Format.h"
+#include "platform/Platform.h"
+#include "platform/desktop/SafeFile.h"
+#include "platform/local/AnswerQueue.h"
+#include "platform/services/Services.h"
+
+namespace solvarra {
+
+void FolderSharing::Share(ShareTarget, const Post& post, ServiceAnswer answer) {
+    const std::optional<std::string> path = WritePicture(FreeFileName(), post.jpeg);
+    m_answers.Post(m_screens.showPictureSaved, path.value_or(""));
+    m_answers.Post(std::move(answer), path ? ServiceError() : "the picture could not be written");
+}
+
+void FolderSharing::ShareStory(const std::string&, const std::string&, ServiceAnswer answer) {
+    m_answers.Post(std::move(answer), ServiceError("no app here takes stories"));
+}
+
+std::optional<std::string> FolderSharing::WritePicture(std::string_view fileName, std::string_view jpeg) {
+    std::string path = Format("{0}/{1}", m_folder, fileName);
+    if (jpeg.empty() || !ReplaceFile(path, jpeg)) return std::nullopt;
+    return path;
+}
+
+std::string FolderSharing::FreeFileName() const {
+    const DateTime::Parts now = Platform::Instance().Now().ToParts();
+    const std::string stem = Format("picture-{0}{1:00}{2:00}-{3:00}{4:00}{5:00}", now.year, now.month, now.day,
+                                    now.hour, now.minute, now.second);
+    std::error_code ignored;
+    std::string name = stem + ".jpg";
+    for (int copy = 2; std::filesystem::exists(m_folder + '/' + name, ignored); ++copy) {
+        name = Format("{0}-{1}.jpg", stem, copy);
+    }
+    return name;
+}
+
+}  // namespace solvarra

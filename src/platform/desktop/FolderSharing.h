@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/services/Sharing.h"
+
+namespace solvarra {
+
+class AnswerQueue;
+struct PlainScreens;
+
+/// Sharing with no apps to share to: the share sheet writes the picture into a folder and tells the player where.
+class FolderSharing final : public ISharing {
+public:
+    FolderSharing(std::string folder, AnswerQueue& answers, const PlainScreens& screens)
+        : m_folder(std::move(folder)), m_answers(answers), m_screens(screens) {}
+
+    bool IsAvailable(ShareTarget target) const override { return target == ShareTarget::Sheet; }
+    void Share(ShareTarget target, const Post& post, ServiceAnswer answer) override;
+    void ShareStory(const std::string& picturePath, const std::string& link, ServiceAnswer answer) override;
+    std::optional<std::string> WritePicture(std::string_view fileName, std::string_view jpeg) override;
+
+private:
+    /// After the time of day, and never that of an earlier picture.
+    std::string FreeFileName() const;
+
+    std::string m_folder;
+    AnswerQueue& m_answers;
+    const PlainScreens& m_screens;
+};
+
+}  // namespace solvarra

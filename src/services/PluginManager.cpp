@@ -1,0 +1,87 @@
+#include "services/PluginManager.h"
+
+#include "BuildSettings.h"
+#include "engine/core/Log.h"
+#include "framework/LocalizeManager.h"
+#include "framework/QNTimerController.h"
+#include "platform/Platform.h"
+#include "platform/services/AppStore.h"
+#include "platform/services/Services.h"
+#include "popups/common/CommonPopup.h"
+#include "popups/social/PlainListPopup.h"
+#include "services/BoardIds.h"
+#include "state/GameManager.h"
+
+namespace solvarra {
+namespace {
+
+void ShowPictureSaved(const std::string& path) {
+    CommonPopup::Tell(path.empty() ? Localize("Share_PictureNotSaved") : Format(Localize("Share_PictureSaved"), path));
+}
+
+}  // namespace
+
+PluginManager::PluginManager()
+    : m_storeListing{std::string(build::kAndroidPackage), std::string(build::kIPhoneAppId),
+                     std::string(build::kAndroidStoreLink), std::string(build::kIPhoneStoreLink)},
+      m_leaderboardID(board::kMain) {}
+
+void PluginManager::Init() {
+    GetServices().plainScreens = {
+        .showAchievements = {this, &PlainListPopup::ShowAchievements},
+        .showScores = {this, &PlainListPopup::ShowScores},
+        .showPictureSaved = {this, &ShowPictureSaved},
+    };
+    Init_GameServices();
+    if (GameManager::Instance().IsTutorialFinished()) Init_Notification();
+}
+
+void PluginManager::RequestAppReivew() {
+    IAppStore& store = GetServices().appStore;
+    if (!store.CanAskForReview()) {
+        OpenAppStorePage();
+        return;
+    }
+    MarkOtherSurfaceBriefly();
+    store.AskForReview();
+}
+
+void PluginManager::OpenAppStorePage() {
+    MarkOtherSurfaceBriefly();
+    const PlatformKind kind = Platform::Instance().Kind();
+    const std::string& id = kind == PlatformKind::IPhone ? m_storeListing.iPhoneAppId : m_storeListing.androidPackage;
+    if (id.empty()) {
+        OpenLink({});
+    } else if (kind == PlatformKind::DevelopmentHost) {
+        OpenLink("market://details?id=" + id);
+    } else {
+        GetServices().appStore.OpenPage(id);
+    }
+}
+
+void PluginManager::OpenLink(const std::string& url) {
+    if (url.empty() || !Platform::Instance().OpenUrl(url))
+        CommonPopup::Tell(Localize("SystemMessage_LinkNotAvailable"));
+}
+
+void PluginManager::MarkOtherSurfaceBriefly() {
+    constexpr float kSeconds = 0.5F;
+    DisableAppOpenAD();
+    QNTimerController::Instance().PlayTimerAnimation(kSeconds, {this, &PluginManager::EnableAppOpenAD});
+}
+
+Services PluginManager::GetServices() {
+    return Platform::Instance().GetServices();
+}
+
+ServiceAnswer PluginManager::WarnOnError(std::string_view origin) {
+    return {this, [origin](const ServiceError& error) {
+                if (error) Log::Warning("{0} - error: {1}", origin, *error);
+            }};
+}
+
+bool PluginManager::IsOnline() const {
+    return GameManager::CheckNetwork(false) && CheckConnectServer(false);
+}
+
+}  // namespace solvarra
