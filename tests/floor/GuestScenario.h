@@ -15,7 +15,8 @@ protected:
     void StartWith(int dishes, const Prepare& prepare = {}) {
         StartInRestaurant([&](GameManager& game) {
             Staging::FinishTutorial();
-            Stock(game, 0);
+            game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
+            game.restaurantData().SetCheckAlreadyInvite_Cook(true);
             Staging::Stock(eFoodItemType::Hamburger, dishes);
             if (prepare) prepare(game);
         });

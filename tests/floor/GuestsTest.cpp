@@ -33,17 +33,17 @@ TEST_F(GuestsTest, AGuestEatsThreeCoursesTipsAndPays) {
     Wait(1);
     Shot("guest-choosing");
 
-    for (const Course course : CustomerOrder::kCourses) {
+    for (int plates = 0; const Course course : CustomerOrder::kCourses) {
         WaitForGuest(0, Phase::InOrder);
         EXPECT_EQ(Guests().GetCourseType(0), course);
         Wait(0.5F);
         Shot(Format("guest-orders-{0}", EnumName(course)));
         Serve(0);
-        WaitFor("Food00");
+        const Vec2 onStack{-40, 270 + 10 * plates++};
+        WaitUntil([&] { return WaitFor("Food00").LocalPosition() == onStack; }, "the plate on top of the others");
         Wait(1.2F);
         Shot(Format("guest-eats-{0}", EnumName(course)));
     }
-    EXPECT_EQ(WaitFor("Food00").LocalPosition(), Vec2(-40, 290)) << "the third plate lies on two others";
 
     WaitFor("Food00/OnPlate/Tip");
     EXPECT_TRUE(Shows("CustomerTipItem00"));
@@ -88,7 +88,7 @@ TEST_F(GuestsTest, TheThirdCallOfDayEightBringsARichGuestWhoPaysDouble) {
     });
     Open();
     for (int guest = 0; guest < 3; ++guest) CallGuest();
-    WaitUntil([&] { return Report().GetNumberOfCustomer(8) == 3; }, "all three to enter");
+    WaitUntil([&] { return Guests().GetEnterCustomerCount() == 3; }, "all three to enter");
     EXPECT_FALSE(Guests().CheckCustomerRich(1));
     ASSERT_TRUE(Guests().CheckCustomerRich(2));
     WaitForGuest(2, Phase::InOrder);
@@ -131,7 +131,7 @@ TEST_F(GuestsTest, OneRollDecidesBetweenTheSpecialGuests) {
 
 TEST_F(GuestsTest, FansWaitBeforeOpeningAndAnswerATapWithAHeart) {
     StartWith(5, [](GameManager&) {
-        BuySeats(2, 3);
+        BuySeats(3, 3);
         Staging::BuyUntil(eUpgradeType::Restaurant_Promote, Effect::FanCustomer, 3);
     });
     Wait(1);
@@ -146,8 +146,8 @@ TEST_F(GuestsTest, FansWaitBeforeOpeningAndAnswerATapWithAHeart) {
     WaitUntilGone("Heart", 0.5F);
 
     Open();
-    WaitForGuest(1, Phase::Waiting_Order);
-    EXPECT_EQ(Guests().GetCustomerPosition(2), Vec2(-165, 0));
+    WaitForGuest(2, Phase::Waiting_Order);
+    EXPECT_EQ(Guests().GetEnterCustomerCount(), 3) << "they come in without a call";
 }
 
 TEST_F(GuestsTest, AGuestWhoFindsTheLineFullTurnsAway) {

@@ -94,6 +94,7 @@ TEST_F(VisitorsTest, TheBlueCatsGiftStopsTheClockUntilItsMessageCloses) {
 
 TEST_F(VisitorsTest, TheBlueCatGivesNothingOfflineAndLeavesWhenIgnored) {
     StartWith(5);
+    Open();
     const int gold = State().gold();
     SendBlueCat();
     Wait(29);
