@@ -11,8 +11,9 @@ protected:
     static ReportData& Report() { return State().reportData(); }
     static std::string NameOf(int guest) { return Format("Customer{0:00}", guest); }
 
-    /// A morning with dishes in stock and no explanation still to come.
+    /// A morning with dishes in stock and no explanation still to come. Nothing special happens by chance.
     void StartWith(int dishes, const Prepare& prepare = {}) {
+        platform.random.losesPercentRolls = true;
         StartInRestaurant([&](GameManager& game) {
             Staging::FinishTutorial();
             game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
@@ -35,7 +36,9 @@ protected:
     }
 
     static void SkipToDay(int day) { State().restaurantData().AddDayCount(day - State().dayCount()); }
-    static int PriceOfSold(eFoodCategoryType course, int seq = 0) { return State().GetUsedTodayItemData(course, seq)->price(); }
+    static int PriceOfSold(eFoodCategoryType course, int seq = 0) {
+        return State().GetUsedTodayItemData(course, seq)->price();
+    }
 };
 
 }  // namespace solvarra

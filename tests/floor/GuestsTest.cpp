@@ -1,6 +1,4 @@
 #include "floor/GuestScenario.h"
-#include "floor/customer/CustomerRoutes.h"
-#include "floor/food/UIMyRestaurantFoodGroup.h"
 #include "framework/PopupManager.h"
 #include "popups/effects/PaymentEffectPopup.h"
 
@@ -100,6 +98,7 @@ TEST_F(GuestsTest, TheThirdCallOfDayEightBringsARichGuestWhoPaysDouble) {
     TakePayment(2);
     EXPECT_TRUE(Shows("DoubleItem"));
     EXPECT_FALSE(Shows("Customer02/Flash"));
+    Wait(0.25F);
     Shot("rich-pays");
     EXPECT_EQ(Report().GetSales(8), 2 * PriceOfSold(Course::Food));
     Wait(1.5F);
@@ -167,7 +166,7 @@ TEST_F(GuestsTest, TwoBreakAwaysAtOnceSendTheLineHome) {
     StartWith(9, [](GameManager&) { BuySeats(1, 4); });
     Open();
     const int chairs = State().chairCount();
-    for (int call = 0; call < chairs + 4; ++call) CallGuest();
+    while (Guests().GetEnterCustomerCount() + Guests().GetWaitingCustomerCount() < chairs + 4) CallGuest();
     WaitForGuest(chairs + 3, Phase::Waiting_Enter);
     Wait(2);
 
@@ -178,7 +177,8 @@ TEST_F(GuestsTest, TwoBreakAwaysAtOnceSendTheLineHome) {
     Wait(1);
     Shot("break-away");
     EXPECT_EQ(Guests().GetWaitingCustomerCount(), 0);
-    for (int guest = chairs; guest < chairs + 4; ++guest) EXPECT_EQ(Guests().GetCustomerType(guest), Phase::WalkAway_TimeOver);
+    for (int guest = chairs; guest < chairs + 4; ++guest)
+        EXPECT_EQ(Guests().GetCustomerType(guest), Phase::WalkAway_TimeOver);
     for (int guest = chairs; guest < chairs + 4; ++guest) WaitUntilGone("Customers/" + NameOf(guest));
     EXPECT_EQ(State().gameStatusType(), eGameStatusType::OpenRestaurant);
 }
@@ -186,13 +186,15 @@ TEST_F(GuestsTest, TwoBreakAwaysAtOnceSendTheLineHome) {
 TEST_F(GuestsTest, TheFourthWaitsSeatedAndAQuickPayerDoesNotTurnPayableAgain) {
     StartWith(4, [](GameManager&) {
         BuySeats(4);
-        Staging::Buy(eUpgradeType::MyCharacter_Payment, State().GetUpgradeDataListCount(eUpgradeType::MyCharacter_Payment));
+        Staging::Buy(eUpgradeType::MyCharacter_Payment,
+                     State().GetUpgradeDataListCount(eUpgradeType::MyCharacter_Payment));
     });
     Open();
     for (int guest = 0; guest < 4; ++guest) CallGuest();
     WaitUntil([&] { return Guests().GetEnterCustomerCount() == 4; }, "all four to enter");
     WaitForGuest(3, Phase::InOrder);
     Shot("four-orders");
+    Staging::SetSpecialDay(eSpecialDayType::TipDay);
     for (int guest = 0; guest < 4; ++guest) Serve(guest);
     WaitUntil([&] { return Guests().GetWaitingGoToPaymentListCount() == 1; }, "one to stay seated");
     WaitUntil([&] { return Guests().GetCounterCustomerListCount() == 3; }, "three at the counter");
@@ -222,8 +224,14 @@ TEST_F(GuestsTest, TheFourthWaitsSeatedAndAQuickPayerDoesNotTurnPayableAgain) {
 }
 
 TEST_F(GuestsTest, APaymentShowsACoinForEachPieceOfGoldAndAlwaysEnds) {
-    StartWith(1);
-    Open();
+    struct Counter : Tracked, IMessageable {
+        void OnMessage(eMessageType type, std::string_view value) override {
+            if (type == eMessageType::UIMyRestaurant_AddGoldCounter) told.emplace_back(value);
+        }
+        std::vector<std::string> told;
+    } counter;
+    StartStage();
+    MessageManager::Instance().AttachListener(eMessageReceiver::UIMyRestaurant, &counter);
     for (const auto& [amount, coins] : {std::pair{3, 3}, {500, 10}, {0, 0}}) {
         PopupManager::Instance().Show<PaymentEffectPopup>()->Init(0, eRewardType::Gold, amount);
         driver->Back();
@@ -231,6 +239,7 @@ TEST_F(GuestsTest, APaymentShowsACoinForEachPieceOfGoldAndAlwaysEnds) {
         EXPECT_EQ(std::ranges::count_if(driver->VisibleNodes(), isCoin), coins);
         WaitUntilGone("PaymentEffectPopup", 3);
     }
+    EXPECT_EQ(counter.told, (std::vector<std::string>{"3", "500", "0"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
     FakeRandom() : SeededRandom(1) {}
 
     int Int(int min, int max) override {
+        if (nextInts.empty() && losesPercentRolls && min == 0 && max == 100) return 99;
         if (nextInts.empty()) return SeededRandom::Int(min, max);
         const int value = nextInts.front();
         nextInts.pop_front();
@@ -28,6 +29,8 @@ public:
 
     /// The next integers drawn, as far as their ranges allow.
     std::deque<int> nextInts;
+    /// Keeps chance from bringing special guests, tips and second helpings.
+    bool losesPercentRolls = false;
 };
 
 /// A device whose every answer a test can set, and which remembers what was asked of it.

@@ -47,6 +47,7 @@ void Customer::Init(int customerIndex, int imagIndex, eCustomerSpecialType speci
     m_alertBox->Init();
     m_moveWayPointAni->SetTimeOverPauseTime_Long();
     m_progressBoxAni->SetActive(false);
+    m_isProgressShown = false;
 
     m_order = {};
     m_courseType = eFoodCategoryType::Food;

@@ -64,7 +64,7 @@ void UIMyRestaurantHeartItem::Build(Node& root) {
 
 void CustomerSparkle::Build(Node& root) {
     for (Sparkle& sparkle : m_sparkles) {
-        sparkle.frames = &Flipbook::Burst(root, "Sparkle", "Effect/SparkleYellowEffect", 0.12F, {}, {60, 60});
+        sparkle.frames = &Flipbook::Burst(root, "Sparkle", "Effect/SparkleYellowEffect", 0.12F, {}, {46, 46});
         sparkle.move = &sparkle.frames->GetNode().Add<QNMoveAnimation>();
     }
 }
@@ -77,8 +77,10 @@ void CustomerDouble::Build(Node& root) {
 void CustomerDoubleItem::Build(Node& root) {
     m_moveAni = &root.Add<QNMoveAnimation>();
     m_canvasAni = &root.Add<QNCanvasGroupAnimation>();
-    m_effectAni = &Flipbook::Burst(root, "Stars", "Effect/StarEffect", 0.07F, {0, 20}, {220, 220});
-    m_scaleAni = &ui::Icon(root, "Badge", "Icon/IconDouble", {0, 20}, 104).GetNode().Add<QNScaleAnimation>();
+    // Beside the counter, clear of the coins that burst out of it.
+    constexpr Vec2 kBeside{-120, 40};
+    m_effectAni = &Flipbook::Burst(root, "Burst", "Effect/AddEffect01", 0.07F, kBeside, {200, 200});
+    m_scaleAni = &ui::Icon(root, "Badge", "Icon/IconDouble", kBeside, 124).GetNode().Add<QNScaleAnimation>();
     m_scaleAni->Init(2.2F, 1, 0.15F);
 }
 

@@ -48,19 +48,19 @@ void UIMyRestaurantFood::Build(Node& root) {
     m_btnCleanPlate = &ui::TapArea(root, "BtnCleanPlate", {0, -4}, {78, 70});
 
     // Small and low, since at a long table it stands in front of the next plate.
-    m_alertBoxGroup = &root.AddChild("AlertBox", {0, 26});
+    m_alertBoxGroup = &root.AddChild("AlertBox", {0, 20});
     m_btnAlertBoxGroup = &m_alertBoxGroup->Add<Button>();
     m_alertBoxGroupCanvasAni = &m_alertBoxGroup->Add<QNCanvasGroupAnimation>();
     m_alertBoxGroupScaleAni = &m_alertBoxGroup->Add<QNScaleBounceAnimation>();
     m_alertBoxGroupScaleAni->Init(1, 1.12F, 0.5F, 0, 1, true, 0.6F);
-    ui::Picture(*m_alertBoxGroup, "Box", "Common/GuestBubble", {}, {60, 66}).SetTakesTaps(true);
-    m_alertBoxIcon = &ui::Icon(*m_alertBoxGroup, "Icon", "Icon/IconClean", {0, 6}, 56);
-    m_alertBoxIconStandByAni = &ui::Icon(*m_alertBoxGroup, "IconStandBy", "Icon/IconStandBy01", {0, 6}, 52)
+    ui::Picture(*m_alertBoxGroup, "Box", "Common/GuestBubble", {}, {56, 58}).SetTakesTaps(true);
+    m_alertBoxIcon = &ui::Icon(*m_alertBoxGroup, "Icon", "Icon/IconClean", {0, 5}, 50);
+    m_alertBoxIconStandByAni = &ui::Icon(*m_alertBoxGroup, "IconStandBy", "Icon/IconStandBy01", {0, 5}, 46)
                                     .GetNode()
                                     .Add<QNScaleBounceAnimation>();
     m_alertBoxIconStandByAni->Init(1, 1.15F, 0.6F, 0, 1, true, 0.2F);
 
-    m_tipAni = &Flipbook::Looped(root.AddChild("OnPlate", {0, -20}), "Tip", "Icon/IconGold", 0.1F, {0, 10}, {42, 42});
+    m_tipAni = &Flipbook::Looped(root.AddChild("OnPlate", {0, -20}), "Tip", "Icon/IconGold", 0.1F, {0, 10}, {40, 40});
 }
 
 void UIMyRestaurantRemainFood::Build(Node& root) {

@@ -170,7 +170,7 @@ void Animal::OnClickAnimal() {
 
 void Animal::CollectGold() {
     m_goldFadeAni->Init(kFadeTime);
-    m_goldFadeAni->PlayDisappearAnimation();
+    m_goldFadeAni->PlayDisappearAnimation({this, &Animal::DisableGold});
     m_goldScaleAni->StopAnimation();
 
     GameManager& game = GameManager::Instance();
