@@ -35,7 +35,6 @@ void GameMain::CloseNotiPopup() {
 
 void GameMain::CheckExistServerData() {
     if (!GameManager::CheckNetwork(false) || !m_isFirstConnect) return;
-#ifdef WITH_Cloud
     if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
 
     constexpr float kShortestWait = 0.5F;
@@ -47,7 +46,6 @@ void GameMain::CheckExistServerData() {
     } else {
         services.SetFirstConnectLoadDataCallback({this, &GameMain::OnFinishedLoadData});
     }
-#endif
 }
 
 void GameMain::CloseLoadingPopup() {

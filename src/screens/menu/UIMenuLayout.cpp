@@ -97,12 +97,13 @@ void UIMenu::BuildGold(Node& bar) {
 
 void UIMenuDayTime::Build(Node& root) {
     root.SetLocalPosition({180, -80});
-    m_barDay = &ui::Bar(root, "Track", {38, 0}, {250, 34}, ui::Tone::Yellow);
+    ui::Pill(root, "Box", {48, 0}, {240, 58});
+    m_barDay = &ui::Bar(root, "Track", {60, 2}, {188, 34}, ui::Tone::Yellow);
     m_barDayAni = &m_barDay->GetNode().Add<QNBarAnimation>();
     m_barNight = &ui::Picture(*m_barDay->GetNode().Parent(), "Night", "Kit/BarViolet", {}, m_barDay->GetNode().Size());
-    m_iconDay = &ui::Icon(root, "Sun", "Icon/IconSun", {-96, 0}, 68);
-    m_iconNight = &ui::Icon(root, "Moon", "Icon/IconMoon", {-96, 0}, 64);
-    m_btn = &ui::TapArea(root, "BtnDayTime", {20, 0}, {290, 50});
+    m_iconDay = &ui::Icon(root, "Sun", "Icon/IconSun", {-66, 0}, 76);
+    m_iconNight = &ui::Icon(root, "Moon", "Icon/IconMoon", {-66, 0}, 70);
+    m_btn = &ui::TapArea(root, "BtnDayTime", {36, 0}, {264, 58});
 }
 
 void UIMenuDay::Build(Node& root, Vec2 barPosition) {

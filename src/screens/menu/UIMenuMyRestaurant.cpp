@@ -17,9 +17,7 @@
 #ifdef WITH_QuestPopup
 #include "progression/quest/QuestPopup.h"
 #endif
-#ifdef WITH_UpgradePopup
 #include "progression/upgrade/UpgradePopup.h"
-#endif
 #include "screens/menu/Badge.h"
 #include "screens/menu/MenuRules.h"
 #include "screens/menu/UIMenuBtnAnimation.h"
@@ -199,12 +197,10 @@ void UIMenuMyRestaurant::OnClickShopPopup() {
 
 void UIMenuMyRestaurant::OnClickUpgrade() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_UpgradePopup
     if (auto* upgrades = PopupManager::Instance().Show<UpgradePopup>()) {
         upgrades->Init(eUpgradeType::MyCharacter, eUpgradeType::None);
         upgrades->SetCloseCallback({this, &UIMenuMyRestaurant::RefreshUpgradeIcon});
     }
-#endif
 }
 
 }  // namespace solvarra

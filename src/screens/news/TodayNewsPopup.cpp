@@ -17,9 +17,7 @@
 #include "framework/anim/QNTweenAnimation.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
-#ifdef WITH_ScreenShotPopup
 #include "popups/social/ScreenShotPopup.h"
-#endif
 #include "screens/news/TodayNewsPopupItem.h"
 #include "state/GameManager.h"
 
@@ -118,9 +116,7 @@ void TodayNewsPopup::Init() {
 
 void TodayNewsPopup::OnClickShare() {
     SoundManager::Instance().PlayEffect(eSoundEffectType::Camera);
-#ifdef WITH_ScreenShotPopup
     if (auto* popup = PopupManager::Instance().Show<ScreenShotPopup>()) popup->Init();
-#endif
 }
 
 void TodayNewsPopup::InitDay() {

@@ -78,7 +78,7 @@ void UITitle::BuildGarden(Node& root) {
     Image& box = ui::Picture(chest, "BtnBox", "Deco_Road/Deco_Road06");
     m_btnBox = &ui::MakeButton(box);
     m_btnBoxAni = &AddFrames(box.GetNode(), "Title/TitleChestOpen", 0.07F);
-    Node& glow = ui::Icon(chest, "FrontLight", "Effect/EffectGlow", {0, 10}, 130).GetNode();
+    Node& glow = ui::Icon(chest, "FrontLight", "Effect/EffectGlow", {0, 22}, 70).GetNode();
     m_btnBoxFrontLightCanvasGroupAni = &glow.Add<QNCanvasGroupAnimation>();
     m_btnBoxFrontLightAni = &glow.Add<QNTweenAnimation>(TweenSettings{.kind = TweenKind::Scale,
                                                                       .duration = 0.5F,
