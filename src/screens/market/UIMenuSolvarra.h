@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 #include "state/items/ItemTypes.h"
 
@@ -15,6 +16,9 @@ class UIMenuInventoryAdd;
 class UIMenuSolvarra : public Component {
 public:
     using OnFinishedInventoryItemAddAnimationCallback = Action;
+
+    /// Where the button of that category stands.
+    static Vec2 ButtonPosition(eFoodCategoryType category);
 
     void Build(Node& root);
     /// With the menu, and again each day.
@@ -40,14 +44,14 @@ public:
 
 private:
     UIMenuBtnAnimation& ButtonOf(eFoodCategoryType category) const;
-    void ShowButton(eFoodCategoryType category, float delay);
+    void ShowButton(eFoodCategoryType category);
     void RefreshCount(eFoodCategoryType category);
     void OnClickInventory(eFoodCategoryType category);
     void OnClickReturnRestaurant() const;
 
     void Fly(int shopkeeperSeq, int itemSeq, eFoodCategoryType category, eFoodItemType type);
     Routine StartPlayInventoryItemAddAnimation();
-    void OnFinishedInventoryItemAddAnimation();
+    void OnFinishedInventoryItemAddAnimation(eFoodCategoryType category);
 
     QNCanvasGroupAnimation* m_canvasAni = nullptr;
     UIMenuBtnGoToMyRestaurant* m_btnGoToMyRestaurant = nullptr;

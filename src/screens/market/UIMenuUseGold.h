@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
+#include "framework/anim/PendingActions.h"
 
 namespace solvarra {
 
@@ -33,6 +34,7 @@ private:
     Label* m_gold = nullptr;
     OnFinishedUseGoldCallback m_onFinishedUseGoldCallback;
     int m_shopKeeperSeq = 0;
+    PendingActions m_hold;
 };
 
 }  // namespace solvarra

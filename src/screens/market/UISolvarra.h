@@ -32,6 +32,8 @@ public:
     /// When the tutorial ends: shows the places where stalls can open.
     void Init_Tutorial();
     void PlayAppearAnimation();
+    /// For the walk out: the basket has been packed away, so the market takes no more taps until the next visit.
+    void StopTrading();
     void PlayDisappearAnimation(OnFinishedDisappearCallback callback);
     /// Restocks for the next day.
     void ResetRestart();
@@ -54,6 +56,7 @@ private:
     void ShowBlackCat();
     void OnFinishdAppearAnimation();
     void OnFinishedDisappearAnimation();
+    void PlayPurchaseCompleteDialog(int seq) const;
 
     void RefreshBtnAdd();
     void OnClickPuchase() const;
@@ -72,13 +75,17 @@ private:
     QNMoveAnimation* m_UIMoveAni = nullptr;
     Node* m_myCharacterPos = nullptr;
     UISolvarraCustomerController* m_customerController = nullptr;
+    /// The awning over the black cat's place.
     Image* m_frontBackgroundAD = nullptr;
-    /// By place.
+    /// The stalls' awnings, by place.
     std::vector<Image*> m_frontBackgroundArr;
     Node* m_shopkeeperGroupRT = nullptr;
+    /// Above the awnings.
+    Node* m_bubbleLayer = nullptr;
     BlackCat* m_blackCat = nullptr;
     Button* m_btnAdd = nullptr;
     QNScaleBounceAnimation* m_btnAddScaleAni = nullptr;
+    Node* m_leavingBlock = nullptr;
 
     OnFinishedDisappearCallback m_onFinishedDisappearCallback;
     /// In the order in which they were built.
