@@ -158,6 +158,7 @@ void GameMain::ReturnFromSolvarra() {
     }
     m_UIMenu->RefreshButtons();
     m_UIMenu->PlayDisappearAnimation();
+    m_UISolvarra->StopTrading();
     m_myCharacter->PlayMoveAnimation_ExitSolvarra({this, &GameMain::OnFinishedExitSolvarra});
     game.RefreshFoodItemList_AfterSolvarra();
     m_UIMyRestaurant->RefreshRemainFoodCount_AtInventory();

@@ -62,21 +62,23 @@ def posts(half, color):
     return "".join(block(x - 4, -26, x + 4, 90, color, 3) for x in (-half + 9, half - 9))
 
 
+def sign(stall):
+    return dot(0, 0, 19, OAK, 2.5) + dot(0, 0, 15, NIGHT if stall.color == NIGHT else CREAM) + stall.emblem
+
+
 def stall_front(stall):
-    sign = dot(0, 0, 19, OAK, 2.5) + dot(0, 0, 15, NIGHT if stall.color == NIGHT else CREAM) + stall.emblem
     lift = 0 if stall.half < 200 else 12
     roof = props.awning(-stall.half, stall.half, 66, 106, stall.color, stall.second, 10)
-    return posts(stall.half, WOOD) + at(0, lift, roof + at(0, 98, sign))
+    return posts(stall.half, WOOD) + at(0, lift, roof + at(0, 98, sign(stall)))
 
 
 def empty_front(stall):
-    """The bare frame, its awning rolled up."""
+    """The bare frame, its awning rolled up. It leaves the keeper clear, since a new stall trades under it for a day."""
     half = stall.half
     cloth = light(stall.color, 0.3)
     roll = block(-half + 2, 72, half - 2, 92, cloth, 10, props.stripes(-half, 72, half, 92, CREAM, 26))
     ties = "".join(tube(f"M{x:g} 92V66", SAND, 2.5, 1.8) for x in (-half * 0.62, half * 0.62))
-    sign = line("M-18 56L0 73L18 56", INK, 2) + block(-30, 28, 30, 58, OAK, 6) + at(0, 43, paw(CREAM), 0.85)
-    return posts(half, OAK) + sign + roll + ties
+    return posts(half, OAK) + roll + ties + at(0, 106, sign(stall))
 
 
 def stall_deck(stall):

@@ -1,42 +1,20 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "framework/anim/QNCheckTime.h"
-#include "framework/kit/Pool.h"
+#include "screens/PasserByController.h"
 
 namespace solvarra {
 
-class Customer;
-
-/// Fills a screen's street with passing cats, who are its node's children.
-class UITitleCustomerController : public Component {
+/// The cats who pass along the street, before the cottage and before the restaurant.
+class UITitleCustomerController : public PasserByController {
 public:
-    void Build(Node& root);
+    UITitleCustomerController();
 
-    /// Clears the street at once. The timers go on.
-    void Init();
-
-    void StartCustomerTimer();
+    void StartCustomerTimer() { StartPasserByTimer(); }
     void StartCustomerTimer_BeforeOpen() { StartCustomerTimer(); }
     /// The first comes almost at once, and at the weekend there are twice as many.
     void StartCustomerTimer_OpenRestaurant();
-    /// Those on their way walk on.
-    void StopCustomerTimer();
 
-    void PlayAppearCustomer_WalkAway();
-    void PlayAppearCustomer_Watching();
-
-private:
-    void StartTimer(QNCheckTime& timer, float firstWait);
-    Customer& CreateCustomer();
-    void RefreshDepth();
-    /// What that walker is to call when it has left.
-    Callback<int, bool> OnFinishedWalkAway(Customer& customer);
-
-    Pool<Customer> m_customers;
-    QNCheckTime m_checkPasserByCustomerTimer;
-    QNCheckTime m_checkPasserByCustomerHolidayTimer;
-    int m_customerIndex = 0;
+    void PlayAppearCustomer_Watching() { SendWatcher(); }
 };
 
 }  // namespace solvarra

@@ -65,7 +65,7 @@ public:
     /// One unit was sold.
     void RemoveItemCount(int seq);
 
-    /// Whether the gold covers the price of some slot, sold out or not.
+    /// Whether the gold covers the price of some slot that is not sold out.
     bool IsPossiblePurchase() const;
 
     std::string ConvertDataToJsonStr() const;
