@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Strings.h"
+#include "engine/core/Utf16.h"
 #include "framework/LocalizeManager.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"

@@ -1,0 +1,123 @@
+#include "popups/blackcat/LackOfFoodMaterialPopup.h"
+#include "screens/market/MarketTest.h"
+
+namespace solvarra {
+namespace {
+
+class BlackCatTest : public MarketTest {
+protected:
+    static int GiftCount(int seq) { return State().blackCatData().GetItemData(seq)->count(); }
+
+    /// Asks to leave, hears the cat out and takes its onions home.
+    void LeaveWithOnions() {
+        Tap("BtnGoHome");
+        Wait(1);
+        Shot("blackcat-calls");
+        EXPECT_FALSE(driver->TapPoint("BtnGoHome")) << "the menu is blocked meanwhile";
+
+        WaitFor("LackOfFoodMaterialPopup");
+        Wait(0.5F);
+        const std::string typing = TextOf("Desc");
+        TapOver("BtnMessage");
+        driver->Back();
+        EXPECT_EQ(TextOf("Desc"), typing) << "a line cannot be skipped";
+        for (int line = 2; LocalizeManager::Instance().CheckExist(LackOfFoodMaterialPopup::LineKey(line)); ++line) {
+            WaitFor("ArrowPlace/Arrow");
+            Shot(Format("blackcat-line{0}", line));
+            Tap("BtnMessage");
+        }
+
+        WaitFor("RewardPopup");
+        Wait(1);
+        Shot("blackcat-onions");
+        ExpectAndLeave("RewardPopup");
+        Wait(1);
+        EXPECT_TRUE(TextOf("BtnFoodMaterial/Tag/Count").starts_with("3/"));
+        GoHome();
+        EXPECT_EQ(State().GetFoodMaterialListCount(), 3);
+    }
+};
+
+TEST_F(BlackCatTest, GivesOnceADayAndTheGiftSurvivesQuitting) {
+    StartAtMarket(0, [] {
+        OpenBlackCat(kAllLevels);
+        for (const eUpgradeType room : {eUpgradeType::Restaurant_FoodMaterialInventory,
+                                        eUpgradeType::Restaurant_DrinkInventory,
+                                        eUpgradeType::Restaurant_DessertInventory}) {
+            Upgrade(room, kAllLevels);
+        }
+    });
+    const int units = GiftCount(0) + GiftCount(1) + GiftCount(2);
+    Tap("BtnCharacter");
+    EXPECT_EQ(OpenPopups(), 0);
+
+    Tap("BtnItems");
+    Wait(1.5F);
+    Shot("blackcat-gifts");
+    EXPECT_EQ(WaitFor("Stage/Gifts/Gift2").LocalPosition(), Vec2(160, 20));
+    ExpectAndLeave("FreeMaterialConfirmPopup");
+    Wait(0.6F);
+    Shot("blackcat-flights");
+    Wait(4);
+    EXPECT_TRUE(TextOf("BtnDrink/Tag/Count").starts_with(Format("{0}/", GiftCount(1))));
+    EXPECT_EQ(State().GetQuestData(eQuestType::GetFreeItem)->currCount(), 1);
+    EXPECT_EQ(State().reportData().numberOfBlackCat(), 1);
+
+    for (const char* button : {"BtnItems", "BtnCharacter"}) {
+        Tap(button);
+        Wait(1);
+        Shot("blackcat-all-gone");
+        Tap("BtnConfirm");
+        WaitUntilGone("FreeMaterialPopup");
+    }
+    EXPECT_EQ(InBasket(FoodMaterial) + InBasket(Drink) + InBasket(Dessert), units);
+
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(State().GetInventoryCount(), units);
+    EXPECT_TRUE(State().blackCatData().isComplete());
+}
+
+TEST_F(BlackCatTest, KeepsTheGiftWhenThereIsNoRoomAndOffersItsNextSlot) {
+    StartAtMarket(0, [] {
+        OpenBlackCat();
+        FillPantry();
+    });
+    Tap("BtnItems");
+    ExpectAlert("Alert_LackOfInventory");
+    ExpectAndLeave("UpgradePopup");
+    EXPECT_FALSE(State().blackCatData().isComplete());
+
+    EXPECT_EQ(WaitFor("BtnAddGift").LocalPosition(), Vec2(-90, -80));
+    Tap("BtnAddGift");
+    ExpectAndLeave("UpgradePopup");
+}
+
+TEST_F(BlackCatTest, AGiftThatIsMissingIsSkipped) {
+    StartAtMarket(0, [] { OpenBlackCat(); });
+    while (State().blackCatItemCount() < 2) Upgrade(eUpgradeType::Market_BlackCat);
+
+    Tap("BtnItems");
+    Wait(1.5F);
+    Shot("blackcat-one-gift");
+    EXPECT_EQ(WaitFor("Stage/Gifts/Gift0").LocalPosition(), Vec2(0, 20));
+    EXPECT_FALSE(Shows("Stage/Gifts/Gift1"));
+    EXPECT_EQ(InBasket(FoodMaterial), GiftCount(0));
+    EXPECT_FALSE(driver->Log().TakeLines().empty());
+}
+
+TEST_F(BlackCatTest, RescuesAPennilessPlayerEvenBeforeItIsBought) {
+    StartAtMarket(0);
+    LeaveWithOnions();
+}
+
+TEST_F(BlackCatTest, RescuesAPlayerWhoCanAffordOnlyWhatIsSoldOut) {
+    StartAtMarket(100, [] {
+        OpenBlackCat();
+        Stock(0, 0, Item::Onion, 0, 10);
+    });
+    LeaveWithOnions();
+}
+
+}  // namespace
+}  // namespace solvarra

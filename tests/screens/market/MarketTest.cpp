@@ -1,0 +1,190 @@
+#include "screens/market/MarketTest.h"
+
+
+#include "framework/MessageManager.h"
+#include "framework/kit/Kit.h"
+#include "screens/market/UISolvarra.h"
+#include "screens/market/UISolvarraCustomerController.h"
+
+namespace solvarra {
+namespace {
+
+constexpr std::string_view kFirstSlot = "Shopkeeper01/Slot0";
+constexpr std::string_view kPantryCount = "BtnFoodMaterial/Tag/Count";
+
+std::string PantryCount(int count) {
+    return Format("{0}/{1}", count, GameManager::Instance().foodMaterialInventoryCapacity());
+}
+
+TEST_F(MarketTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
+    StartAtMarket(20, [] { Stock(0, 0, Item::Onion, 2, 10); });
+    Shot("market-first-days");
+
+    Tap(kFirstSlot);
+    EXPECT_EQ(State().gold(), 10);
+    EXPECT_EQ(InBasket(FoodMaterial), 1);
+    EXPECT_EQ(TextOf("Shopkeeper01/Slot0/Goods/Count"), "x1");
+    Wait(0.4F);
+    EXPECT_EQ(TextOf(kPantryCount), PantryCount(0));
+    Shot("market-purchase");
+    Wait(1);
+    EXPECT_EQ(TextOf(kPantryCount), PantryCount(1));
+
+    // The last unit, with the last gold, through the spent number that is still there unseen.
+    Tap(kFirstSlot);
+    Wait(1);
+    EXPECT_EQ(State().gold(), 0);
+    EXPECT_EQ(State().GetShopkeeperData(0)->GetCurrentItemCount(0), 0);
+    EXPECT_EQ(State().GetQuestData(eQuestType::PurchaseFoodItem)->currCount(), 2);
+    EXPECT_EQ(State().reportData().solvarraPurchase(), 2);
+    EXPECT_FALSE(Shows("Shopkeeper01/Slot0/Goods/Count"));
+
+    Tap(kFirstSlot);
+    Wait(0.5F);
+    EXPECT_EQ(OpenPopups(), 0) << "a sold-out slot does nothing";
+    Shot("market-sold-out");
+
+    Tap("BtnFoodMaterial");
+    ExpectAndLeave("InventoryPopup");
+    GoHome();
+    EXPECT_EQ(State().GetFoodMaterialListCount(), 2);
+}
+
+TEST_F(MarketTest, TooLittleGoldOpensTheShopAndTheNextSlotOffersItsUpgrade) {
+    StartAtMarket(9, [] { Stock(0, 0, Item::Onion, 2, 10); });
+    Tap(kFirstSlot);
+    ExpectAndLeave("ShopPopup");
+    EXPECT_EQ(State().gold(), 9);
+    EXPECT_EQ(InBasket(FoodMaterial), 0);
+
+    Tap("Shopkeeper01/Slot1");
+    ExpectAndLeave("UpgradePopup");
+    EXPECT_FALSE(Shows("Shopkeeper01/Slot2"));
+}
+
+TEST_F(MarketTest, AFullBasketOffersMoreRoomWhileThereIsAnyToBuy) {
+    for (const bool isAtMaximum : {false, true}) {
+        StartAtMarket(100, [isAtMaximum] {
+            if (isAtMaximum) Upgrade(eUpgradeType::Restaurant_FoodMaterialInventory, kAllLevels);
+            FillPantry();
+            Stock(0, 0, Item::Onion, 2, 10);
+        });
+        Tap(kFirstSlot);
+        ExpectAlert(isAtMaximum ? "Alert_LackOfInventoryMAX" : "Alert_LackOfInventory");
+        EXPECT_EQ(Shows("UpgradePopup"), !isAtMaximum);
+        EXPECT_EQ(State().gold(), 100);
+        EXPECT_EQ(State().GetShopkeeperData(0)->GetCurrentItemCount(0), 2);
+    }
+}
+
+TEST_F(MarketTest, NobodyLeavesEmptyHandedAndTheQuestionCanBeDeclined) {
+    StartAtMarket(100);
+    Tap("BtnGoHome");
+    ExpectAlert("UISolvarra_AlertLackOfFoodMaterials");
+
+    Tap(kFirstSlot);
+    Tap("BtnGoHome");
+    Wait(1);
+    Shot("market-leave");
+    Tap("BtnCancel");
+    Wait(3);
+    EXPECT_EQ(State().currentUIType(), eUIType::Solvarra);
+}
+
+TEST_F(MarketTest, NothingIsSoldOrGivenDuringTheWalkOut) {
+    StartAtMarket(100, [] {
+        OpenBlackCat();
+        Stock(0, 0, Item::Onion, 3, 10);
+    });
+    Tap(kFirstSlot);
+    Wait(3);
+    Tap("BtnGoHome");
+    Tap("BtnConfirm");
+    WaitUntilGone("SelectPopup");
+    TapOver(kFirstSlot);
+    TapOver("BtnItems");
+    ASSERT_EQ(State().currentUIType(), eUIType::Solvarra);
+
+    WaitUntilGone("UISolvarra");
+    EXPECT_EQ(State().gold(), 90);
+    EXPECT_EQ(State().GetFoodMaterialListCount(), 1);
+    EXPECT_FALSE(State().blackCatData().isComplete());
+}
+
+TEST_F(MarketTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
+    StartAtMarket(1000, [] {
+        OpenBlackCat();
+        OpenStall(2, eUpgradeType::Market_Dessert);
+    });
+    EXPECT_FALSE(Shows("Shopkeeper02"));
+    EXPECT_EQ(WaitFor("Shopkeeper03").ScreenPosition(), Vec2(205, 115));
+    EXPECT_EQ(WaitFor("Front03").Get<Image>()->GetSprite(), ui::Art("Background/UISolvarraFront03"));
+    EXPECT_EQ(WaitFor("Front02").Get<Image>()->GetSprite(), ui::Art("Background/UISolvarraFront02_Empty"));
+    EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(-205, 115));
+    EXPECT_EQ(UISolvarra::GetTargetPurchaseShopkeeperUpgradeType(), eUpgradeType::Market_Drink);
+
+    Tap("Shopkeeper03/Slot0");
+    EXPECT_EQ(InBasket(Dessert), 1);
+}
+
+TEST_F(MarketTest, UpgradesBoughtHereShowWhenTheirLightLands) {
+    StartAtMarket(1000);
+    EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(205, -245));
+
+    // Two lights in the air at once.
+    OpenBlackCat();
+    Send(eMessageReceiver::UISolvarra, eMessageType::UISolvarra_AppearBlackCat);
+    OpenStall(1, eUpgradeType::Market_Drink);
+    Send(eMessageReceiver::UISolvarra, eMessageType::UISolvarra_AddShopkeeperAnimaion, 1);
+    EXPECT_FALSE(Shows("BlackCat") || Shows("Shopkeeper02") || Shows("BtnAddStall"));
+    Wait(0.8F);
+    EXPECT_TRUE(Shows("BlackCat") && Shows("Shopkeeper02"));
+    EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(205, 115));
+    Shot("market-new-stalls");
+
+    ShopkeeperData& stall = *State().GetShopkeeperData(0);
+    while (stall.GetItemSlotCount() < 2) Upgrade(eUpgradeType::Market_FoodMaterial);
+    stall.RefreshData_NewItem();
+    Send(eMessageReceiver::UISolvarra, eMessageType::UISolvarra_ShopkeeperEnableItem, 0, 1,
+         ToInt(eUpgradeRewardType::IncreaseSlotOfFoodMaterial));
+    WaitFor("Shopkeeper01/Slot1/Goods");
+    EXPECT_TRUE(Shows("Shopkeeper01/Slot2/IconAdd"));
+    WaitFor("TutorialPopup_FirstDrink");
+    EXPECT_TRUE(State().checkTutorial_FirstDrink());
+}
+
+TEST_F(MarketTest, AFullMarketGlowsChattersAndDrawsACrowd) {
+    StartAtMarket(54321, [] {
+        OpenBlackCat(kAllLevels);
+        OpenStall(0, eUpgradeType::Market_FoodMaterial, kAllLevels);
+        OpenStall(1, eUpgradeType::Market_Drink, kAllLevels);
+        OpenStall(2, eUpgradeType::Market_Dessert, kAllLevels);
+        OpenStall(3, eUpgradeType::Market_Special, kAllLevels);
+        Stock(1, 0, Item::Wine, 12, 180, Grade::Rare);
+        Stock(2, 0, Item::Cake, 0, 40, Grade::SuperRare);
+    });
+    EXPECT_FALSE(Shows("BtnAddStall") || Shows("IconAdd"));
+    const auto glowOf = [this](std::string_view slot) { return WaitFor(slot).Find("Glow"); };
+    EXPECT_TRUE(glowOf("Shopkeeper02/Slot0")->IsActiveInHierarchy());
+    EXPECT_EQ(glowOf("Shopkeeper02/Slot0")->Get<Image>()->GetSprite(), ui::Art("Drink/DrinkWhite207"));
+    EXPECT_FALSE(glowOf("Shopkeeper03/Slot0")->IsActiveInHierarchy());
+    Shot("market-full");
+
+    Node& crowd = WaitFor("UISolvarra/PassersBy");
+    const int before = crowd.ChildCount();
+    for (int call = 0; call < 6; ++call) crowd.Get<UISolvarraCustomerController>()->PlayAppearCustomer_Watching();
+    EXPECT_EQ(crowd.ChildCount(), before + 4) << "one watcher for each stall";
+
+    Tap("Shopkeeper04/Slot4");
+    Wait(1);
+    EXPECT_TRUE(Shows("Bubble04"));
+    Shot("market-thanks");
+    WaitUntilGone("Bubble04");
+    Wait(4);
+    Shot("market-crowd");
+    Wait(180);
+    EXPECT_LT(crowd.ChildCount(), 16) << "those who have left come again";
+}
+
+}  // namespace
+}  // namespace solvarra
