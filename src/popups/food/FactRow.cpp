@@ -1,5 +1,6 @@
 #include "popups/food/FactRow.h"
 
+#include "engine/core/Utf16.h"
 #include "engine/core/Format.h"
 #include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
@@ -10,17 +11,6 @@ namespace {
 
 constexpr int kTightFrom = 20;
 constexpr int kTightTo = 22;
-
-int Utf16Length(std::string_view utf8) {
-    int length = 0;
-    for (const char letter : utf8) {
-        const auto byte = static_cast<unsigned char>(letter);
-        const bool continues = (byte & 0xC0U) == 0x80U;
-        const bool needsPair = byte >= 0xF0U;
-        if (!continues) length += needsPair ? 2 : 1;
-    }
-    return length;
-}
 
 }  // namespace
 

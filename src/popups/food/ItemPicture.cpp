@@ -24,7 +24,6 @@ const Sprite* FindSprite(std::string_view name, eFoodCategoryType category) {
 void ItemPicture::Show(eFoodCategoryType category, int number, eFoodGradeType grade) {
     SetActive(true);
     m_image->SetSprite(FindSprite(GameManager::GetFoodItemSpriteName(category, number), category));
-    m_image->SetColor(Color::White());
     m_image->GetNode().SetScale(1);
     m_effectAni->SetActive(false);
     RefreshSparkle(category, number, grade);
@@ -32,7 +31,14 @@ void ItemPicture::Show(eFoodCategoryType category, int number, eFoodGradeType gr
 
 void ItemPicture::ShowSilhouette(eFoodCategoryType category, int number) {
     Show(category, number, eFoodGradeType::Normal);
-    m_image->SetColor(kSilhouette);
+    Dull(kSilhouette);
+}
+
+void ItemPicture::Dull(Color tint) {
+    m_image->SetColor(tint);
+    HideGlow();
+    m_sparkleAni->StopSparkleAnimation();
+    m_sparkleAni->SetActive(false);
 }
 
 void ItemPicture::HideGlow() {
@@ -47,9 +53,7 @@ void ItemPicture::PlayLanding() {
 }
 
 void ItemPicture::RefreshSparkle(eFoodCategoryType category, int number, eFoodGradeType grade) {
-    HideGlow();
-    m_sparkleAni->StopSparkleAnimation();
-    m_sparkleAni->SetActive(false);
+    Dull(Color::White());
     if (grade < eFoodGradeType::Rare) return;
 
     m_white->SetActive(true);

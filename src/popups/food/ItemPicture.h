@@ -24,6 +24,8 @@ public:
     void Hide() { SetActive(false); }
     /// Until the next `Show`; the sparkles stay.
     void HideGlow();
+    /// Until the next `Show`: tinted, with neither glow nor sparkles.
+    void Dull(Color tint);
     /// The bounce and the puff of something that has just been put down.
     void PlayLanding();
 

@@ -7,9 +7,8 @@
 namespace solvarra {
 
 class Image;
+class ItemPicture;
 class Label;
-class QNFadeBounceAnimation;
-class QNSparkleAnimation;
 
 /// Some units of an item on display: its picture on a white rim, their number, and the glow of a rare one.
 class GoodsPicture : public Component {
@@ -24,13 +23,8 @@ public:
     void ChangeDisable() { SetCount(0); }
 
 private:
-    void HideGlow();
-
     Image* m_imageBG = nullptr;
-    Image* m_image = nullptr;
-    Image* m_imageWhite = nullptr;
-    QNFadeBounceAnimation* m_imageWhiteAni = nullptr;
-    QNSparkleAnimation* m_sparkleAni = nullptr;
+    ItemPicture* m_picture = nullptr;
     Label* m_countText = nullptr;
 };
 

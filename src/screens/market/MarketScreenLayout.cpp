@@ -1,11 +1,10 @@
 #include "framework/anim/QNCanvasGroupAnimation.h"
-#include "framework/anim/QNFadeBounceAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
-#include "framework/anim/QNSparkleAnimation.h"
 #include "framework/anim/QNTrigger.h"
 #include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
+#include "popups/food/ItemPicture.h"
 #include "screens/market/BlackCat.h"
 #include "screens/market/GoodsPicture.h"
 #include "screens/market/Shopkeeper.h"
@@ -87,11 +86,7 @@ void StallBubble::Build(Node& root, int seq) {
 
 void GoodsPicture::Build(Node& root, float side) {
     m_imageBG = &ui::Icon(root, "Rim", {}, {}, side * 1.1F);
-    m_image = &ui::Icon(root, "Picture", {}, {}, side);
-    m_imageWhite = &ui::Icon(root, "Glow", {}, {}, side);
-    m_imageWhiteAni = &m_imageWhite->GetNode().Add<QNFadeBounceAnimation>();
-    m_imageWhiteAni->Init(0, 0.7F, 1, 0, 1, true, 0.3F);
-    m_sparkleAni = &QNSparkleAnimation::Create(root, "Sparkle", {}, Vec2(side, side) * 0.9F, side / 2);
+    m_picture = &Instantiate<ItemPicture>(root, "Picture", Vec2(), side);
     const int fontSize = static_cast<int>(14 + side / 5);
     m_countText = &ui::Text(root, "Count", Vec2(0.2F, -0.36F) * side, {side * 0.74F, side * 0.6F},
                             ui::kOutlined.Size(fontSize).Outline(3).Right());
