@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "floor/customer/Customer.h"
 #include "platform/Random.h"
 #include "state/GameManager.h"

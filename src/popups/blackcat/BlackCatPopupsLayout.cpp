@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNLightAnimation.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/core/Utf16.h"
 #include "framework/LocalizeManager.h"
 #include "framework/SoundManager.h"

@@ -5,7 +5,6 @@
 #include "framework/SoundManager.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "framework/kit/Kit.h"
-#include "popups/shop/ShopPopup.h"
 #include "screens/market/GoodsPicture.h"
 #include "screens/market/MarketOffers.h"
 #include "screens/tutorial/TutorialPopup.h"
@@ -106,7 +105,7 @@ void ShopkeeperItem::ExplainRefusal() {
     if (m_count <= 0) {
         if (m_buttonType == eButtonType::Add) OfferMarketUpgrade(m_upgradeType);
     } else if (game.gold() < m_price) {
-        if (auto* shop = PopupManager::Instance().Show<ShopPopup>()) shop->Init(eShopItemType::Gold);
+        PopupManager::Instance().Show("ShopPopup");
     } else {
         TellBasketIsFull(*this, m_foodCategoryType, game.CheckInventoryCapacityMax(m_foodCategoryType));
     }

@@ -69,7 +69,7 @@ protected:
 
     /// Waits for the message box with the text of that key, and confirms it.
     void ExpectAlert(std::string_view key) {
-        const Labelconst Node& text = WaitFor("CommonPopup").Find("Desc")->Get<Label>()->GetNode(); text = *WaitFor("CommonPopup").Find("Desc")->Get<Label>();
+        const Label& text = *WaitFor("CommonPopup").Find("Desc")->Get<Label>();
         EXPECT_EQ(text.Text(), GameManager::ConvertTextToColor(Localize(key)));
         Wait(0.6F);
         Shot(Format("market-{0}", key));
