@@ -33,8 +33,8 @@ void FreeMaterialConfirmPopup::Show() {
 
 void FreeMaterialConfirmPopup::ShowGifts() {
     const GameManager& game = GameManager::Instance();
-    const int count = std::min({game.blackCatItemCount(), game.blackCatData().GetItemDataListCount(),
-                                static_cast<int>(m_gifts.size())});
+    const int count = std::min(
+        {game.blackCatItemCount(), game.blackCatData().GetItemDataListCount(), static_cast<int>(m_gifts.size())});
     for (GoodsPicture* picture : m_gifts) picture->SetActive(false);
     for (int seq = 0; seq < count; ++seq) {
         const BlackCatDataItem& gift = *game.blackCatData().GetItemData(seq);

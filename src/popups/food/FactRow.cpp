@@ -1,7 +1,7 @@
 #include "popups/food/FactRow.h"
 
-#include "engine/core/Utf16.h"
 #include "engine/core/Format.h"
+#include "engine/core/Utf16.h"
 #include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 

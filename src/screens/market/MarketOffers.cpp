@@ -29,7 +29,8 @@ void OfferMarketUpgrade(eUpgradeType highlight) {
 }
 
 void TellBasketIsFull(Tracked& teller, eFoodCategoryType category, bool isAtMaximum) {
-    CommonPopup* alert = CommonPopup::Tell(Localize(isAtMaximum ? "Alert_LackOfInventoryMAX" : "Alert_LackOfInventory"));
+    CommonPopup* alert =
+        CommonPopup::Tell(Localize(isAtMaximum ? "Alert_LackOfInventoryMAX" : "Alert_LackOfInventory"));
     if (!alert || isAtMaximum) return;
     alert->SetCloseCallback(
         {&teller, [category] { ShowUpgradePopup(eUpgradeType::Restaurant, InventoryUpgradeOf(category)); }});

@@ -137,8 +137,8 @@ void ShopkeeperItem::Build(Node& root) {
 
 void BlackCat::Build(Node& root, Node& bubbleLayer) {
     Node& keepers = Booth(root, kSeq);
-    m_characterAni = &ui::LoopingFlipbook(keepers, "Keeper", "MyCharacter_Black/MyCharacter_Black_StandBy_Front",
-                                          kKeeperPosition);
+    m_characterAni =
+        &ui::LoopingFlipbook(keepers, "Keeper", "MyCharacter_Black/MyCharacter_Black_StandBy_Front", kKeeperPosition);
     m_btnCharacter = &ui::TapArea(root, "BtnCharacter", {0, 35}, {120, 80});
 
     m_btnItems = &ui::MakeButton(root.AddChild("BtnItems", {0, -72}, {310, 140}).Add<Image>());

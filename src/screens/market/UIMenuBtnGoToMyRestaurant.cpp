@@ -22,8 +22,8 @@ constexpr float kSlideTime = 0.5F;
 constexpr float kFadeTime = 0.2F;
 
 bool IsBasketEmpty(const GameManager& game) {
-    return std::ranges::none_of(kMarketCategories,
-                                [&game](eFoodCategoryType category) { return game.GetInventoryCount_Temp(category) > 0; });
+    return std::ranges::none_of(
+        kMarketCategories, [&game](eFoodCategoryType category) { return game.GetInventoryCount_Temp(category) > 0; });
 }
 
 bool CanBuyAnything(const GameManager& game) {

@@ -110,7 +110,8 @@ Shopkeeper* UISolvarra::BuildShopkeeper(int seq) {
     if (!GameManager::Instance().GetShopkeeperData(seq)) return nullptr;
     Shopkeeper* stall = GetShopkeeper(seq);
     if (!stall) {
-        stall = &Instantiate<Shopkeeper>(*m_shopkeeperGroupRT, Format("Shopkeeper{0:00}", seq + 1), seq, *m_bubbleLayer);
+        stall =
+            &Instantiate<Shopkeeper>(*m_shopkeeperGroupRT, Format("Shopkeeper{0:00}", seq + 1), seq, *m_bubbleLayer);
         m_shopkeeperList.push_back(stall);
     }
     stall->SetActive(false);

@@ -164,7 +164,8 @@ void ShopkeeperData::RemoveItemCount(int seq) {
 
 bool ShopkeeperData::IsPossiblePurchase() const {
     const int gold = GameManager::Instance().gold();
-    return std::ranges::any_of(m_itemDataList, [gold](const ItemData& slot) { return slot.count() > 0 && slot.price() <= gold; });
+    return std::ranges::any_of(m_itemDataList,
+                               [gold](const ItemData& slot) { return slot.count() > 0 && slot.price() <= gold; });
 }
 
 std::string ShopkeeperData::ConvertDataToJsonStr() const {

@@ -1,10 +1,10 @@
 #include "popups/blackcat/LackOfFoodMaterialPopup.h"
-#include "screens/market/MarketTest.h"
+#include "screens/market/MarketVisitTest.h"
 
 namespace solvarra {
 namespace {
 
-class BlackCatTest : public MarketTest {
+class BlackCatTest : public MarketVisitTest {
 protected:
     static int GiftCount(int seq) { return State().blackCatData().GetItemData(seq)->count(); }
 
@@ -41,9 +41,9 @@ protected:
 TEST_F(BlackCatTest, GivesOnceADayAndTheGiftSurvivesQuitting) {
     StartAtMarket(0, [] {
         OpenBlackCat(kAllLevels);
-        for (const eUpgradeType room : {eUpgradeType::Restaurant_FoodMaterialInventory,
-                                        eUpgradeType::Restaurant_DrinkInventory,
-                                        eUpgradeType::Restaurant_DessertInventory}) {
+        for (const eUpgradeType room :
+             {eUpgradeType::Restaurant_FoodMaterialInventory, eUpgradeType::Restaurant_DrinkInventory,
+              eUpgradeType::Restaurant_DessertInventory}) {
             Upgrade(room, kAllLevels);
         }
     });

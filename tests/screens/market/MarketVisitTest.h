@@ -10,7 +10,7 @@
 namespace solvarra {
 
 /// Visits the market in the whole game.
-class MarketTest : public GameTest {
+class MarketVisitTest : public GameTest {
 protected:
     using enum eFoodCategoryType;
     using Item = eFoodItemType;

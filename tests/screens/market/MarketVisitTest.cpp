@@ -1,5 +1,4 @@
-#include "screens/market/MarketTest.h"
-
+#include "screens/market/MarketVisitTest.h"
 
 #include "framework/MessageManager.h"
 #include "framework/kit/Kit.h"
@@ -16,7 +15,7 @@ std::string PantryCount(int count) {
     return Format("{0}/{1}", count, GameManager::Instance().foodMaterialInventoryCapacity());
 }
 
-TEST_F(MarketTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
+TEST_F(MarketVisitTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
     StartAtMarket(20, [] { Stock(0, 0, Item::Onion, 2, 10); });
     Shot("market-first-days");
 
@@ -50,7 +49,7 @@ TEST_F(MarketTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
     EXPECT_EQ(State().GetFoodMaterialListCount(), 2);
 }
 
-TEST_F(MarketTest, TooLittleGoldOpensTheShopAndTheNextSlotOffersItsUpgrade) {
+TEST_F(MarketVisitTest, TooLittleGoldOpensTheShopAndTheNextSlotOffersItsUpgrade) {
     StartAtMarket(9, [] { Stock(0, 0, Item::Onion, 2, 10); });
     Tap(kFirstSlot);
     ExpectAndLeave("ShopPopup");
@@ -62,7 +61,7 @@ TEST_F(MarketTest, TooLittleGoldOpensTheShopAndTheNextSlotOffersItsUpgrade) {
     EXPECT_FALSE(Shows("Shopkeeper01/Slot2"));
 }
 
-TEST_F(MarketTest, AFullBasketOffersMoreRoomWhileThereIsAnyToBuy) {
+TEST_F(MarketVisitTest, AFullBasketOffersMoreRoomWhileThereIsAnyToBuy) {
     for (const bool isAtMaximum : {false, true}) {
         StartAtMarket(100, [isAtMaximum] {
             if (isAtMaximum) Upgrade(eUpgradeType::Restaurant_FoodMaterialInventory, kAllLevels);
@@ -77,7 +76,7 @@ TEST_F(MarketTest, AFullBasketOffersMoreRoomWhileThereIsAnyToBuy) {
     }
 }
 
-TEST_F(MarketTest, NobodyLeavesEmptyHandedAndTheQuestionCanBeDeclined) {
+TEST_F(MarketVisitTest, NobodyLeavesEmptyHandedAndTheQuestionCanBeDeclined) {
     StartAtMarket(100);
     Tap("BtnGoHome");
     ExpectAlert("UISolvarra_AlertLackOfFoodMaterials");
@@ -91,7 +90,7 @@ TEST_F(MarketTest, NobodyLeavesEmptyHandedAndTheQuestionCanBeDeclined) {
     EXPECT_EQ(State().currentUIType(), eUIType::Solvarra);
 }
 
-TEST_F(MarketTest, NothingIsSoldOrGivenDuringTheWalkOut) {
+TEST_F(MarketVisitTest, NothingIsSoldOrGivenDuringTheWalkOut) {
     StartAtMarket(100, [] {
         OpenBlackCat();
         Stock(0, 0, Item::Onion, 3, 10);
@@ -111,7 +110,7 @@ TEST_F(MarketTest, NothingIsSoldOrGivenDuringTheWalkOut) {
     EXPECT_FALSE(State().blackCatData().isComplete());
 }
 
-TEST_F(MarketTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
+TEST_F(MarketVisitTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
     StartAtMarket(1000, [] {
         OpenBlackCat();
         OpenStall(2, eUpgradeType::Market_Dessert);
@@ -127,7 +126,7 @@ TEST_F(MarketTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
     EXPECT_EQ(InBasket(Dessert), 1);
 }
 
-TEST_F(MarketTest, UpgradesBoughtHereShowWhenTheirLightLands) {
+TEST_F(MarketVisitTest, UpgradesBoughtHereShowWhenTheirLightLands) {
     StartAtMarket(1000);
     EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(205, -245));
 
@@ -153,7 +152,7 @@ TEST_F(MarketTest, UpgradesBoughtHereShowWhenTheirLightLands) {
     EXPECT_TRUE(State().checkTutorial_FirstDrink());
 }
 
-TEST_F(MarketTest, AFullMarketGlowsChattersAndDrawsACrowd) {
+TEST_F(MarketVisitTest, AFullMarketGlowsChattersAndDrawsACrowd) {
     StartAtMarket(54321, [] {
         OpenBlackCat(kAllLevels);
         OpenStall(0, eUpgradeType::Market_FoodMaterial, kAllLevels);
