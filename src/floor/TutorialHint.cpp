@@ -1,6 +1,5 @@
 #include "floor/TutorialHint.h"
 
-#include "framework/PopupManager.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "state/GameManager.h"
 
@@ -10,7 +9,7 @@ bool AdvanceTutorial(eTutorialType from, eTutorialType to) {
     GameManager& game = GameManager::Instance();
     if (game.tutorialType() != from) return false;
     game.SetTutorialType(to);
-    if (auto* tutorial = PopupManager::Instance().Get<TutorialPopup>()) tutorial->AppearTutorialAnimation();
+    TutorialPopup::Appear();
     return true;
 }
 

@@ -159,7 +159,7 @@ private:
     void StartPullCounterLineAnimation();
     /// False if it has to step on at once.
     bool StandAtCounter();
-    void Leave(eCustomerType state, const Route& route);
+    void Leave(eCustomerType state, const Route& route, eDirectionType facing = eDirectionType::Front);
 
     Button* m_btn = nullptr;
     QNCanvasGroupAnimation* m_canvasGroupAni = nullptr;

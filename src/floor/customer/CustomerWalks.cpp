@@ -237,9 +237,9 @@ void Customer::StartPullCounterLineAnimation() {
 
 // ---- Leaving
 
-void Customer::Leave(eCustomerType state, const Route& route) {
+void Customer::Leave(eCustomerType state, const Route& route, eDirectionType facing) {
     m_customerType = state;
-    m_directionType = eDirectionType::Front;
+    m_directionType = facing;
     m_checkPullLine = false;
     Walk(route, &Customer::OnFinishWalkAwayAnimation);
 }
@@ -262,7 +262,7 @@ void Customer::PlayMoveAnimation_ExitRestaurant(OnFinishedWalkAwayCallback callb
     const Vec2 door = GetWaitingPaymentPosition(0);
     Route route = ToStreet(door);
     if (Position() != door) route.insert(route.begin(), {door, eDirectionType::Right});
-    Leave(eCustomerType::ExitRestaurant, route);
+    Leave(eCustomerType::ExitRestaurant, route, route.front().DirectionType());
 }
 
 void Customer::PlayMoveAnimation_WalkAway_TimeOver(bool isShowAlertBoxSad, bool checkShowReportPopup,
