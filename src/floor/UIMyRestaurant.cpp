@@ -20,7 +20,6 @@
 #include "floor/visitors/Animal.h"
 #include "floor/visitors/BlueCat.h"
 #include "floor/visitors/PinkCat.h"
-#include "framework/PopupManager.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNPaperAnimation.h"
@@ -143,7 +142,7 @@ void UIMyRestaurant::OpenRestaurant() {
 }
 
 void UIMyRestaurant::Tutorial_ShowBtnCall() {
-    if (auto* tutorial = PopupManager::Instance().Get<TutorialPopup>()) tutorial->AppearTutorialAnimation();
+    TutorialPopup::Appear();
 }
 
 void UIMyRestaurant::ResetRestart() {

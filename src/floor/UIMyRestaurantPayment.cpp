@@ -209,7 +209,7 @@ void UIMyRestaurant::Tutorial_CheckContinueBusiness() {
     } else {
         return;
     }
-    if (auto* tutorial = PopupManager::Instance().Get<TutorialPopup>()) tutorial->AppearTutorialAnimation();
+    TutorialPopup::Appear();
 }
 
 bool UIMyRestaurant::IsAnyoneReadyToPay() const {

@@ -10,6 +10,7 @@
 #include "framework/PopupManager.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "popups/effects/UseGoldEffectPopup.h"
+#include "progression/upgrade/UpgradePopup.h"
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -70,8 +71,8 @@ Vec2 EndOfLine(int count) {
     return GameManager::Instance().GetWaitingLinePosition() - Vec2{0, 80 * (count - 1)};
 }
 
-void ShowUpgrade(eUpgradeType /*item*/) {
-    PopupManager::Instance().Show("UpgradePopup");
+void ShowUpgrade(eUpgradeType item) {
+    if (auto* popup = PopupManager::Instance().Show<UpgradePopup>()) popup->Init(eUpgradeType::Restaurant, item);
 }
 
 }  // namespace

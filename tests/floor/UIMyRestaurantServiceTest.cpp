@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "floor/RestaurantTest.h"
+#include "framework/PopupManager.h"
+#include "screens/tutorial/TutorialPopup.h"
 
 namespace solvarra {
 
@@ -130,6 +130,34 @@ TEST_F(Service, GuestsPassBehindTheCounterAndPayInFrontOfIt) {
     CustomerController& guests = Guests();
     WorkUntil([&] { return guests.GetCounterCustomerListCount() == 2; }, "both to queue", false);
     EXPECT_GT(guest.SiblingIndex(), counter.SiblingIndex());
+}
+
+TEST_F(Service, TheGuidedDayLeadsThroughTwoGuestsAndThenCloses) {
+    StartInRestaurant([](GameManager& game) { Stock(game, 4); });
+    GameManager& game = State();
+    game.SetTutorialType(eTutorialType::OpenRestaurant);
+    PopupManager::Instance().Show<TutorialPopup>();
+    const auto isAt = [&game](eTutorialType step) { return [&game, step] { return game.tutorialType() == step; }; };
+    Open();
+    CallGuest();
+    EXPECT_EQ(game.tutorialType(), eTutorialType::EnterCustomer);
+
+    // No second guest can be called until the first has paid.
+    WaitForGuest(0, eCustomerType::InOrder);
+    for (int taps = 0; taps < 10; ++taps) TapOver("BtnCall");
+    EXPECT_EQ(Guests().GetWaitingCustomerCount(), 0);
+    WorkUntil(isAt(eTutorialType::FirstProcessComplete), "the first payment");
+    WaitUntil(
+        [&] {
+            driver->Tap("BtnMessage");
+            return game.tutorialType() == eTutorialType::ContinueBusiness_CallCustomer;
+        },
+        "the hint to call again");
+
+    CallGuest();
+    WorkUntil([&] { return game.gameStatusType() == eGameStatusType::Report; }, "the end of the day");
+    EXPECT_EQ(game.tutorialType(), eTutorialType::Report);
+    EXPECT_EQ(game.reportData().GetNumberOfFoodSold(game.dayCount()), 2);
 }
 
 TEST_F(Service, NobodyIsLetInOnceTheBooksAreClosed) {
