@@ -51,7 +51,7 @@ void MyCharacter::Build(Node& root) {
     m_sweatAni = &QNSweatAnimation::Create(root, "Sweat", {0, 24}, 76);
 
     // Raised, so that the bubble clears the chef's hat.
-    m_alert = &Instantiate<MyCharacterAlertBox>(root.AddChild("AboveHat", {0, 28}), "WorkBubble");
+    m_alert = &Instantiate<MyCharacterAlertBox>(root.AddChild("AboveHat", {0, 18}), "WorkBubble");
 
     Image& fill = ui::Bar(root, "Progress", {0, 74}, {84, 22}, ui::Tone::Green);
     m_progressBar = &fill.GetNode().Add<QNBarAnimation>();
@@ -63,11 +63,7 @@ void MyCharacter::Build(Node& root) {
 
 void MyCharacterAlertBox::Build(Node& root) {
     m_canvasAni = &root.Add<QNCanvasGroupAnimation>();
-    m_box = &ui::Bubble(root, "Box", {}, {80, 80});
-    m_tailBelow = m_box->Find("Tail");
-    m_tailBeside = &ui::Picture(*m_box, "TailBeside", "Kit/BubbleTail", {4, 0}).GetNode();
-    m_tailBeside->SetAnchor({1, 0.5F});
-    m_tailBeside->SetRotation(90);
+    m_box = &ui::Picture(root, "Box", "Common/GuestBubble").GetNode();
     m_image = &ui::Picture(root, "Icon", {});
 }
 

@@ -45,8 +45,8 @@ void MyCharacterAlertBox::PlayDisappearAnimation() {
 void MyCharacterAlertBox::Show(const Look& look, std::string_view icon) {
     GetNode().SetLocalPosition(look.position);
     m_box->SetSize(look.boxSize);
-    m_tailBelow->SetActive(look.position == kOverHead);
-    m_tailBeside->SetActive(look.position == kBeside);
+    // The tail points at the cat.
+    m_box->SetRotation(look.position == kBeside ? 90 : 0);
     m_image->GetNode().SetLocalPosition(look.iconPosition);
     m_image->GetNode().SetSize(look.iconSize);
     m_image->SetSprite(GameManager::Instance().GetSprite(icon, "Icon"));

@@ -31,9 +31,6 @@ private:
 
     QNCanvasGroupAnimation* m_canvasAni = nullptr;
     Node* m_box = nullptr;
-    /// The tails of the frame, of which one points at the cat.
-    Node* m_tailBelow = nullptr;
-    Node* m_tailBeside = nullptr;
     Image* m_image = nullptr;
 };
 

@@ -79,7 +79,6 @@ void MyCharacterPet::WaitAtHome() {
 }
 
 void MyCharacterPet::StopAnimation() {
-    m_idle.Stop();
     m_ani->StopSpriteAnimation();
     m_ani->SetActive(false);
     LeaveTickList();
@@ -253,11 +252,7 @@ void MyCharacterPet::PlayWalk() {
 
 void MyCharacterPet::PlayFrames(const AnimalAnimationData& step) {
     m_ani->SetActive(true);
-    m_ani->StopSpriteAnimation();
-    m_ani->SetSpriteImageArr(
-        GameManager::Instance().GetSpriteArr(Format("Chicken_{0}", EnumName(step.aniType)), "Animals_Chicken"));
-    m_ani->Init(step.framePerSecond, 0, true, step.isLoop, step.loopPauseTime);
-    m_ani->PlaySpriteAnimation();
+    PlayAnimalFrames(*m_ani, "Chicken", step);
 }
 
 RouteWalker::Listeners MyCharacterPet::Then(void (MyCharacterPet::*atEnd)()) {
@@ -274,7 +269,8 @@ void MyCharacterPet::OnArriveWayPointAnimation(eDirectionType directionType, eCu
 void MyCharacterPet::OnFinishedAnimation() {
     PlaceUnder(LayerFor(eCustomerPosType::BackCustomer));
     PlayFrames(Looped(eAnimaitonType::StandBy, kRestTime));
-    m_idle.Start(DrawIdleSteps(), kRestTime);
+    m_idle.SetSteps(DrawIdleSteps());
+    m_idle.Pause(kRestTime);
     JoinTickList();
 }
 

@@ -9,16 +9,12 @@
 #include "character/PetController.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 
-/// Buys seats until there are this many.
 inline void BuyChairs(int count) {
-    GameManager& game = GameManager::Instance();
-    while (game.chairCount() < count) {
-        game.AddUpgrade(eUpgradeType::Restaurant_Seat, false);
-        game.RefreshUpgradeData();
-    }
+    Staging::BuyUntil(eUpgradeType::Restaurant_Seat, eUpgradeRewardType::Chair, static_cast<float>(count));
 }
 
 /// Every upgrade of the cat's work, and fever time on top.

@@ -71,7 +71,7 @@ void CheckWorkAt(int seat, int chairs) {
 
 TEST_F(RoutesTest, EveryWorkRouteEndsOnItsStopInEveryRoom) {
     for (int chairs = 1; chairs <= kSeatCount; ++chairs) {
-        BuyChairs(chairs);
+        if (chairs > 1) BuyChairs(chairs);
         for (int seat = 0; seat < chairs; ++seat) {
             SCOPED_TRACE(Format("seat {0} of {1}", seat, chairs));
             CheckWorkAt(seat, chairs);

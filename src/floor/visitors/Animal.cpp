@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "framework/PopupManager.h"
@@ -71,9 +70,8 @@ void Animal::Init(eShopItemType itemType) {
     m_itemType = itemType;
     GetNode().SetLocalPosition(kStart);
     StopAnimation();
-    m_aniDataList = CowProgram();
-    m_aniDataSeq = 0;
-    PlayFrames(Lasting(eAnimaitonType::Blink));
+    m_idle.SetSteps(CowProgram());
+    PlayAnimalFrames(*m_ani, EnumName(m_itemType), Lasting(eAnimaitonType::Blink));
     DisableGold();
     m_checkMyFeverTime = false;
     m_checkGoldTime = GameManager::Instance().checkFirstCowGoldTime();
@@ -82,8 +80,7 @@ void Animal::Init(eShopItemType itemType) {
 void Animal::PlayAnimalAnimation() {
     m_canvasGroupAni->PlayAppearAnimation(kFadeTime);
     JoinTickList();
-    m_time = 0;
-    m_pauseTime = kFirstStepPause;
+    m_idle.Pause(kFirstStepPause);
     EnableGold();
 }
 
@@ -94,34 +91,20 @@ void Animal::StopAnimation() {
 }
 
 void Animal::QN_OnUpdate() {
-    m_time += Time::DeltaTime();
-    if (m_time >= m_pauseTime) PlayNextStep();
-}
-
-void Animal::PlayFrames(const AnimalAnimationData& step) {
-    const std::string_view kind = EnumName(m_itemType);
-    m_ani->StopSpriteAnimation();
-    m_ani->SetSpriteImageArr(GameManager::Instance().GetSpriteArr(Format("{0}_{1}", kind, EnumName(step.aniType)),
-                                                                  Format("Animals_{0}", kind)));
-    m_ani->Init(step.framePerSecond, 0, true, step.isLoop, step.loopPauseTime);
-    m_ani->PlaySpriteAnimation();
-}
-
-void Animal::PlayNextStep() {
-    if (m_aniDataList.empty()) {
+    if (m_idle.IsEmpty()) {
         Log::Warning("Animal:: QN_OnUpdate() - m_aniDataList.Count <= 0");
         StopAnimation();
-        return;
+    } else if (const AnimalAnimationData* step = m_idle.Advance()) {
+        PlayStep(*step);
     }
-    const AnimalAnimationData& step = m_aniDataList[m_aniDataSeq];
-    m_aniDataSeq = (m_aniDataSeq + 1) % m_aniDataList.size();
-    PlayFrames(step);
+}
+
+void Animal::PlayStep(const AnimalAnimationData& step) {
+    PlayAnimalFrames(*m_ani, EnumName(m_itemType), step);
     if (step.aniType == eAnimaitonType::Walk) {
         m_moveAni->Init(GetNode().LocalPosition(), GetToPos(), step.durationTime);
         m_moveAni->PlayAnimation();
     }
-    m_time = 0;
-    m_pauseTime = step.durationTime;
     GameManager::Instance().RefreshFirstCowGoldTime();
     RefreshGold();
 }

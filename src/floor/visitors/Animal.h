@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
-#include "floor/visitors/AnimalAnimationData.h"
+#include "floor/visitors/IdleProgram.h"
 #include "framework/UpdateManager.h"
 #include "state/items/ItemTypes.h"
 
@@ -44,8 +42,7 @@ private:
     void Awake() override;
     void OnDisable() override { StopAnimation(); }
 
-    void PlayFrames(const AnimalAnimationData& step);
-    void PlayNextStep();
+    void PlayStep(const AnimalAnimationData& step);
     /// Picks a spot nearby, and turns towards it.
     Vec2 GetToPos();
     void CollectGold();
@@ -60,10 +57,7 @@ private:
     QNScaleBounceAnimation* m_goldScaleAni = nullptr;
     Button* m_btnGold = nullptr;
 
-    std::vector<AnimalAnimationData> m_aniDataList;
-    std::size_t m_aniDataSeq = 0;
-    float m_time = 0;
-    float m_pauseTime = 0;
+    IdleProgram m_idle;
     eShopItemType m_itemType = eShopItemType::None;
     /// Whether the wait for gold ran when the cow last looked.
     bool m_checkGoldTime = false;
