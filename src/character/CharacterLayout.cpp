@@ -35,7 +35,9 @@ void MyCharacter::Build(Node& root) {
     m_moveAni = &root.Add<MyCharacterMove>();
     m_moveAni->Build(root);
 
+    // The stack grows upwards from where it is held, so that even one plate shows over the hat.
     m_foodBack = &ui::Picture(root, "FoodBack", {});
+    m_foodBack->GetNode().SetPivot({0.5F, 0});
     Image& body = ui::Picture(root, "Body", "MyCharacter/MyCharacter_StandBy_Front_01");
     m_ani = &LoopedFrames(body);
     m_fadeAni = &root.Add<QNFadeAnimation>(body);
@@ -44,7 +46,7 @@ void MyCharacter::Build(Node& root) {
     Image& white = ui::Picture(root, "White", {}, {}, body.GetNode().Size());
     m_imgWhite = &LoopedFrames(white);
     m_imgWhiteFadeAni = &white.GetNode().Add<QNFadeBounceAnimation>();
-    m_imgWhiteFadeAni->Init(0, 0.55F, 0.7F, 0, 1, true, 0.05F);
+    m_imgWhiteFadeAni->Init(0, 0.4F, 0.7F, 0, 1, true, 0.05F);
 
     m_foodFront = &ui::Picture(root, "FoodFront", {});
     m_sparkleAni = &QNSparkleAnimation::Create(root, "Sparkles", {}, {110, 110});

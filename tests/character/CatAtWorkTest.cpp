@@ -34,7 +34,7 @@ protected:
     void WorkThroughDay(std::string_view name, int guests) {
         const std::pair<Status, float> moments[] = {
             {Status::GoToCountertop, 1.4F}, {Status::ServeFood, 0.6F},     {Status::CleanPlate, 0.35F},
-            {Status::GoToSink, 0.2F},       {Status::WashingDishes, 1.0F}, {Status::Paymenting, 1.0F},
+            {Status::GoToSink, 0.3F},       {Status::WashingDishes, 1.0F}, {Status::Paymenting, 1.0F},
         };
         const int day = State().dayCount();
         for (const auto& [status, seconds] : moments) {
@@ -50,6 +50,11 @@ protected:
 TEST_F(CatAtWorkTest, WorksThroughADayInTheSmallestRoom) {
     OpenWithGuests(1, 2);
     WorkThroughDay("small", 2);
+}
+
+TEST_F(CatAtWorkTest, WorksThroughAFullHouseAtItsSlowest) {
+    OpenWithGuests(kSeatCount, kSeatCount);
+    WorkThroughDay("large", kSeatCount);
 }
 
 TEST_F(CatAtWorkTest, WorksThroughAFullHouseAtItsFastest) {
