@@ -6,12 +6,8 @@
 #include "popups/common/CharacterMessagePopup.h"
 #include "popups/common/ReviewPopup.h"
 #include "popups/effects/UseGoldEffectPopup.h"
-#ifdef WITH_ReportPopup
 #include "progression/report/ReportPopup.h"
-#endif
-#ifdef WITH_RestaurantGradeUpgradePopup
 #include "progression/report/RestaurantGradeUpgradePopup.h"
-#endif
 #include "screens/market/UISolvarra.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/tutorial/TutorialPopup.h"
@@ -44,21 +40,17 @@ void GameMain::ShowReportPopup() {
     m_prevRestaurantGradeType = day.prevGrade;
 
     // The report reads today's figures, so it opens before the calendar moves.
-#ifdef WITH_ReportPopup
     auto* report = PopupManager::Instance().Show<ReportPopup>();
     if (report) {
         report->Init(day.prevGrade, day.totalSales, day.prevHighTotalSales);
         report->SetCloseCallback({this, &GameMain::OnCloseReportPopup});
     }
-#endif
     game.ResetRestart();
     m_UISolvarra->ResetRestart();
     game.SaveData_ToLocal();
 
     if (game.tutorialType() == eTutorialType::Report) TutorialPopup::AppearOnTop();
-#ifdef WITH_ReportPopup
     if (!report)
-#endif
         OnCloseReportPopup();
 }
 
@@ -97,13 +89,11 @@ void GameMain::ShowAhcievementUpgradeRewardPopup() {
     game.SaveData_ToLocal();
     PluginManager::Instance().ReportAchievement(m_prevRestaurantGradeType);
 
-#ifdef WITH_RestaurantGradeUpgradePopup
     if (auto* celebration = PopupManager::Instance().Show<RestaurantGradeUpgradePopup>()) {
         celebration->Init(m_prevRestaurantGradeType);
         celebration->SetCloseCallback({this, &GameMain::OnCloseRestaurantGradeUpgradeRewardPopup});
         return;
     }
-#endif
     OnCloseRestaurantGradeUpgradeRewardPopup();
 }
 

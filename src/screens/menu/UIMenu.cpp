@@ -10,9 +10,7 @@
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "popups/common/CharacterMessagePopup.h"
-#ifdef WITH_ReportDetailPopup
 #include "popups/records/ReportDetailPopup.h"
-#endif
 #ifdef WITH_ShopPopup
 #include "popups/shop/ShopPopup.h"
 #endif
@@ -162,9 +160,7 @@ void UIMenu::RefreshGoldIcon() {
 
 void UIMenu::OnClickBtnDayCount() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_ReportDetailPopup
     if (IsTopBarUsable()) PopupManager::Instance().Show<ReportDetailPopup>();
-#endif
 }
 
 void UIMenu::OnClickBtnGold() {

@@ -14,9 +14,7 @@
 #ifdef WITH_RankingPopup
 #include "popups/social/RankingPopup.h"
 #endif
-#ifdef WITH_QuestPopup
 #include "progression/quest/QuestPopup.h"
-#endif
 #include "progression/upgrade/UpgradePopup.h"
 #include "screens/menu/Badge.h"
 #include "screens/menu/MenuRules.h"
@@ -171,11 +169,9 @@ void UIMenuMyRestaurant::OnClickOpenRestaurant() {
 
 void UIMenuMyRestaurant::OnClickBtnQuest() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_QuestPopup
     if (auto* quests = PopupManager::Instance().Show<QuestPopup>()) {
         quests->SetCloseCallback({this, &UIMenuMyRestaurant::RefreshQuest});
     }
-#endif
 }
 
 void UIMenuMyRestaurant::OnClickRanking() {

@@ -1,0 +1,28 @@
+#include "progression/Flourish.h"
+
+#include "engine/scene/Node.h"
+#include "framework/SoundManager.h"
+#include "framework/anim/QNTweenAnimation.h"
+#include "platform/Platform.h"
+#include "state/GameManager.h"
+
+namespace solvarra::Flourish {
+
+QNTweenAnimation& AddPop(Node& node) {
+    return node.Add<QNTweenAnimation>(
+        TweenSettings{.kind = TweenKind::Scale, .duration = 0.15F, .ease = Ease::OutCubic, .endValue = 1});
+}
+
+void Pop(QNTweenAnimation& pop) {
+    constexpr float kStartScale = 5;
+    pop.SetActive(true);
+    pop.GetNode().SetScale(kStartScale);
+    pop.PlayAnimation();
+}
+
+void Thump() {
+    SoundManager::Instance().PlayEffect(eSoundEffectType::Bang);
+    if (GameManager::Instance().vibration()) Platform::Instance().Vibrate();
+}
+
+}  // namespace solvarra::Flourish
