@@ -38,7 +38,7 @@ void QuestPopupItem::Build(Node& root) {
     root.SetSize({QuestPopup::ITEM_WIDTH, QuestPopup::ITEM_HEIGHT});
     m_boxImg = &ui::Picture(root, "Box", "Kit/Card", {}, kBoxSize);
     m_picture = &Instantiate<QuestPicture>(root, "Picture");
-    m_desc = &ui::Text(root, "Desc", {}, {}, ui::kBody.Size(33));
+    m_desc = &ui::Text(root, "Desc", {}, {}, ui::kBody.Size(30));
 
     m_rewardGroup = &root.AddChild("Reward");
     m_rewardIcon = &ui::Icon(*m_rewardGroup, "RewardIcon", {}, {-48, 6}, 42);

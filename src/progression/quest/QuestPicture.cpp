@@ -28,7 +28,7 @@ void QuestPicture::Build(Node& root) {
 
     m_subjectPulse = &m_subject.image->GetNode().Add<QNScaleBounceAnimation>();
     m_firstGlow = &m_first.image->GetNode().Add<QNFadeBounceAnimation>();
-    m_firstGlow->Init(0, 0.55F, 1.2F, 0, 1, true);
+    m_firstGlow->Init(0, 0.35F, 1.2F, 0, 1, true);
     m_secondBob = &m_second.image->GetNode().Add<QNMoveBounceAnimation>();
 }
 

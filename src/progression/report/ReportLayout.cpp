@@ -126,11 +126,11 @@ void ReportPopup::BuildTitle(Node& root) {
 
 void ReportPopup::BuildRows() {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCounted{{
-        {"TodayFood", "Common/Food"},
-        {"SaleFood", "Popup/ReportPopup_Food"},
+        {"TodayFood", "Popup/ReportPopup_Food"},
+        {"SaleFood", "Food/Food03"},
         {"DiscardFood", "Icon/IconBin"},
         {"SaleDrink", "Drink/Drink201"},
-        {"SaleDessert", "Dessert/Dessert301"},
+        {"SaleDessert", "Dessert/Dessert304"},
     }};
     Node& rows = *m_group;
     ui::Text(rows, "Heading", {0, 584}, {560, 52}, ui::kQuiet.Size(36), "ReportPopup_Title");

@@ -34,6 +34,10 @@ protected:
         WaitFor("CloseText");
     }
 
+    bool HasReported(std::string_view quest) {
+        return std::ranges::count(platform.games.reports, Format("quest_{0}", quest)) > 0;
+    }
+
     void ScrollToEnd() {
         WaitFor("List").Get<ScrollView>()->Content().SetAnchoredPosition({0, 9999});
         Wait(0.1F);
@@ -117,6 +121,8 @@ TEST_F(QuestPopupTest, ARewardIsPaidOnceAndItsQuestRestartsWhateverIsPressedMean
 }
 
 TEST_F(QuestPopupTest, TheDailyVisitStaysCollectedAndTheTopLevelStaysTheTop) {
+    platform.kind = PlatformKind::Android;
+    platform.games.descriptions = {"quest_connect", "quest_purchase_food_item", "quest_purchase_food_item_max"};
     StartInRestaurant([](GameManager&) {
         Complete(Connect, 9);
         Complete(PurchaseFoodItem, QuestData::kMaxLevel);
@@ -127,11 +133,14 @@ TEST_F(QuestPopupTest, TheDailyVisitStaysCollectedAndTheTopLevelStaysTheTop) {
     EXPECT_TRUE(Shows(Row(Connect, "Complete")));
     EXPECT_TRUE(Shows("TabQuest/GoldIcon"));
     Shot("quests-end");
+    EXPECT_FALSE(HasReported("connect")) << "an achievement takes level 10";
 
     Tap(Row(PurchaseFoodItem, "BtnGet"));
     FinishClaim(PurchaseFoodItem);
     EXPECT_EQ(TextOf(Row(PurchaseFoodItem, "Desc")), "[Lv.50] Shop at the market (0/20)");
     EXPECT_FALSE(Shows("TabQuest/GoldIcon"));
+    EXPECT_TRUE(HasReported("purchase_food_item"));
+    EXPECT_TRUE(HasReported("purchase_food_item_max"));
     ScrollToEnd();
     Shot("quests-end-below");
 }

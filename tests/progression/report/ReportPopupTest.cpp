@@ -52,10 +52,15 @@ protected:
 };
 
 TEST_F(ReportPopupTest, ARecordDayIsTalliedAndEachNewGradeIsPaidOnce) {
-    StartInRestaurant();
+    // Without news tomorrow, which would cover the second report.
+    StartInRestaurant([](GameManager& game) {
+        for (const int ahead : {1, 2}) game.dayTimeData().SetSpecialDay(game.dayTimeData().day() + ahead, eSpecialDayType::None);
+    });
     const int gold = Game().gold();
     EndDayWith(90, 12);
 
+    WaitFor("FoodTip/Figure");
+    Shot("report-counts");
     WaitFor("ResultSales/Figure");
     Wait(0.6F);
     Shot("report-result");
