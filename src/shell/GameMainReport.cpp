@@ -50,8 +50,7 @@ void GameMain::ShowReportPopup() {
     game.SaveData_ToLocal();
 
     if (game.tutorialType() == eTutorialType::Report) TutorialPopup::AppearOnTop();
-    if (!report)
-        OnCloseReportPopup();
+    if (!report) OnCloseReportPopup();
 }
 
 void GameMain::OnCloseReportPopup() {

@@ -24,8 +24,8 @@ void ReportDetailPopup_Info::Build(Node& root) {
     constexpr Vec2 kSize{310, 92};
     const auto achievements = ui::IconTextButton(root, "BtnAchievement", {-161, -500}, kSize, ui::Tone::Orange,
                                                  "Icon/IconRanking", "UIMenu_Achievement");
-    const auto tutorial =
-        ui::IconTextButton(root, "BtnTutorial", {161, -500}, kSize, ui::Tone::Green, "Icon/IconHint", "UIMenu_Tutorial");
+    const auto tutorial = ui::IconTextButton(root, "BtnTutorial", {161, -500}, kSize, ui::Tone::Green, "Icon/IconHint",
+                                             "UIMenu_Tutorial");
     achievements.label->SetFontSize(32);
     tutorial.label->SetFontSize(32);
     m_btnAchiement = achievements.button;

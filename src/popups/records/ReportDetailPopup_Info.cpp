@@ -38,7 +38,7 @@ std::vector<ReportDetailPopup_Info::Figure> ReportDetailPopup_Info::ReadFigures(
         {"PurchaseItem", "FoodMaterial/FoodMaterial101", number(report.numberOfFoodMaterialPurchase())},
         {"SaleFood", "Popup/ReportPopup_Food", number(report.numberOfFoodSold())},
         {"SaleDrink", "Drink/Drink201", number(report.numberOfDrinkSold())},
-        {"SaleDessert", "Dessert/Dessert301", number(report.numberOfDessertSold())},
+        {"SaleDessert", "Dessert/Dessert308", number(report.numberOfDessertSold())},
         {"HighSales", "Icon/IconRanking", number(report.highTotalSales())},
         {"Grade", "Icon/IconCrown", game.GetRestaurantGradeName()},
         {"TotalHighSales", "Icon/IconMoneyBag", number(report.GetTotalHighSales())},

@@ -1,7 +1,7 @@
 #include "popups/social/ShareBar.h"
 
-#include "engine/core/Format.h"
 #include "engine/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/render/Bitmap.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"

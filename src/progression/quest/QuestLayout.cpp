@@ -42,8 +42,8 @@ void QuestPopupItem::Build(Node& root) {
 
     m_rewardGroup = &root.AddChild("Reward");
     m_rewardIcon = &ui::Icon(*m_rewardGroup, "RewardIcon", {}, {-48, 6}, 42);
-    m_rewardText =
-        &ui::Text(*m_rewardGroup, "RewardText", {40, 6}, {120, 46}, ui::kBody.Size(34).Colored(ui::kHighlightColor).Left());
+    m_rewardText = &ui::Text(*m_rewardGroup, "RewardText", {40, 6}, {120, 46},
+                             ui::kBody.Size(34).Colored(ui::kHighlightColor).Left());
     m_progress = &ui::Bar(root, "Progress", {70, -64}, {400, 22}, ui::Tone::Green);
     m_btnGet = ui::TextButton(root, "BtnGet", {234, 0}, {160, 110}, ui::Tone::Orange, "EarnRewards").button;
 
@@ -55,7 +55,8 @@ void QuestPopupItem::Build(Node& root) {
     m_completeBox->Init(0.15F);
     Node& line = m_completeGroup->AddChild("Line", {0, -38});
     ui::Pill(line, "Pill", {70, 0}, {300, 58});
-    m_completeText = &ui::Text(line, "CompleteText", {70, 0}, {260, 48}, ui::kBody.Size(32).Colored(ui::kHighlightColor));
+    m_completeText =
+        &ui::Text(line, "CompleteText", {70, 0}, {260, 48}, ui::kBody.Size(32).Colored(ui::kHighlightColor));
     m_completeTextAni = &m_completeText->GetNode().Add<QNTweenAnimation>();
     m_completeIcon = &ui::Icon(line, "Stamp", {}, {262, 6}, 96);
     m_completeIconAni = &Flourish::AddPop(m_completeIcon->GetNode());

@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNLightAnimation.h"
@@ -6,7 +7,6 @@
 #include "framework/anim/QNPaperAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
 #include "framework/kit/Kit.h"
@@ -127,10 +127,10 @@ void ReportPopup::BuildTitle(Node& root) {
 void ReportPopup::BuildRows() {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCounted{{
         {"TodayFood", "Popup/ReportPopup_Food"},
-        {"SaleFood", "Food/Food03"},
+        {"SaleFood", "Food/Food04"},
         {"DiscardFood", "Icon/IconBin"},
         {"SaleDrink", "Drink/Drink201"},
-        {"SaleDessert", "Dessert/Dessert304"},
+        {"SaleDessert", "Dessert/Dessert308"},
     }};
     Node& rows = *m_group;
     ui::Text(rows, "Heading", {0, 584}, {560, 52}, ui::kQuiet.Size(36), "ReportPopup_Title");
@@ -144,7 +144,8 @@ void ReportPopup::BuildRows() {
     m_foodTip = &GoldRow(rows, "FoodTip", -132, ui::kBodyColor, 42);
     m_line02 = &Divider(rows, "Line2", -185);
     m_target = &GoldRow(rows, "Target", -250, Color::Hex(0x2F7F9E), 44, "Kit/Well", 74);
-    m_targetEffectAni = &Flipbook::Burst(rows, "TargetEffect", "Effect/AddEffect02", kEffectFrameTime, {kFigureX + 30, -250}, {200, 200});
+    m_targetEffectAni = &Flipbook::Burst(rows, "TargetEffect", "Effect/AddEffect02", kEffectFrameTime,
+                                         {kFigureX + 30, -250}, {200, 200});
 
     // The payout comes with a little scene, which takes the place of the two lines that fade away above it.
     m_quadrupleSales = &GoldRow(rows, "QuadrupleSales", -570, ui::kHighlightColor, 56, "Kit/Pill", 96);
@@ -159,7 +160,8 @@ void ReportPopup::BuildRows() {
     ui::Icon(*m_treasure, "Chest", "Popup/ShopPopupGold02", {218, 102}, 144);
 
     m_resultSales = &GoldRow(rows, "ResultSales", -334, ui::kHighlightColor, 48, "Kit/Card", 78);
-    m_resultSalesEffectAni = &Flipbook::Burst(rows, "ResultEffect", "Effect/AddEffect03", kEffectFrameTime, {kFigureX + 30, -334}, {200, 200});
+    m_resultSalesEffectAni = &Flipbook::Burst(rows, "ResultEffect", "Effect/AddEffect03", kEffectFrameTime,
+                                              {kFigureX + 30, -334}, {200, 200});
     m_doubleSales = &GoldRow(rows, "DoubleSales", -476, ui::kHighlightColor, 52, "Kit/Card", 84);
 }
 
@@ -169,8 +171,8 @@ void ReportPopup::BuildBadges() {
                                    "ReportPopup_HighScore");
     m_targetSuccessGroupAni = &Sticker(rows, "TargetSuccess", {}, "Kit/ButtonGreen", {190, 70}, {24, 0}, {166, 48},
                                        "ReportPopup_TargetSuccess");
-    m_targetSuccessEffectAni =
-        &Flipbook::Burst(m_targetSuccessGroupAni->GetNode(), "Effect", "Effect/StarEffect", kEffectFrameTime, {24, 0}, {280, 280});
+    m_targetSuccessEffectAni = &Flipbook::Burst(m_targetSuccessGroupAni->GetNode(), "Effect", "Effect/StarEffect",
+                                                kEffectFrameTime, {24, 0}, {280, 280});
     m_sparkleAni = &QNSparkleAnimation::Create(rows, "Sparkle", {}, {190, 80});
     m_sparkleAni->Init(0.25F, 0);
 }

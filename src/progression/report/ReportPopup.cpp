@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "floor/effects/Flipbook.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
@@ -11,7 +12,6 @@
 #include "framework/anim/QNPaperAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
 #include "framework/kit/Kit.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "floor/effects/Flipbook.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
@@ -9,7 +10,6 @@
 #include "framework/anim/QNPaperAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
-#include "floor/effects/Flipbook.h"
 #include "popups/effects/UseGoldEffectPopup.h"
 #include "progression/report/ReportPopup.h"
 #include "progression/report/ReportRows.h"

@@ -54,7 +54,8 @@ protected:
 TEST_F(ReportPopupTest, ARecordDayIsTalliedAndEachNewGradeIsPaidOnce) {
     // Without news tomorrow, which would cover the second report.
     StartInRestaurant([](GameManager& game) {
-        for (const int ahead : {1, 2}) game.dayTimeData().SetSpecialDay(game.dayTimeData().day() + ahead, eSpecialDayType::None);
+        for (const int ahead : {1, 2})
+            game.dayTimeData().SetSpecialDay(game.dayTimeData().day() + ahead, eSpecialDayType::None);
     });
     const int gold = Game().gold();
     EndDayWith(90, 12);
