@@ -19,8 +19,10 @@ void CustomerAlertBox::Build(Node& root) {
     m_canvasGroupAni = &root.Add<QNCanvasGroupAnimation>();
     m_btn = &root.Add<Button>();
 
-    // A little above the root, so that the tail ends between the cat's ears and not on its brow.
-    Node& bubble = root.AddChild("Bubble", {0, 8});
+    // Just small enough for the orders of a full house to stand side by side, and raised clear of the cat's brow.
+    Node& frame = root.AddChild("Frame", {0, 3});
+    frame.SetScale(0.84F);
+    Node& bubble = frame.AddChild("Bubble");
     m_scaleAni = &bubble.Add<QNScaleBounceAnimation>();
     m_scaleAni->Init(1, 1.12F, 0.5F, 0, 1, true, 0.6F);
     m_box = &ui::Picture(bubble, "Box", "Common/GuestBubble").GetNode();
