@@ -41,8 +41,11 @@ void FreeMaterialConfirmPopup::Build(Node& root) {
     ui::Ribbon(panel, "ShowAds", ui::Tone::Violet);
     m_name = &ui::Text(panel, "Name", {0, -96}, {556, 124}, ui::kBody.Size(38));
     m_desc = &ui::Text(panel, "Desc", {0, -218}, {556, 116}, ui::kQuiet.Size(32));
+
+    // Behind the card, so that none of it falls over the words.
     m_paperAni01 = &QNPaperAnimation::Create(root, "Confetti1");
     m_paperAni02 = &QNPaperAnimation::Create(root, "Confetti2");
+    panel.Parent()->SetAsLastSibling();
 }
 
 void FreeMaterialPopup::Build(Node& root) {

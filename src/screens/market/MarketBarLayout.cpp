@@ -25,7 +25,7 @@ void UIMenuSolvarra::Build(Node& root) {
 
 void UIMenuBtnGoToMyRestaurant::Build(Node& root) {
     root.SetSize({138, 150});
-    m_btn = &ui::MakeButton(root.Add<Image>(ui::ButtonArt(ui::Tone::Orange)));
+    m_btn = &ui::MakeButton(root.Add<Image>(ui::ButtonArt(ui::Tone::Teal)));
     m_canvasAni = &root.Add<QNCanvasGroupAnimation>();
     m_moveAni = &root.Add<QNTweenAnimation>();
     ui::Icon(root, "Icon", "Icon/IconReturn", {0, 24}, 70);

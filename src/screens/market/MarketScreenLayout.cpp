@@ -18,9 +18,9 @@ namespace solvarra {
 namespace {
 
 constexpr Vec2 kKeeperPosition{0, 20};
-constexpr float kGoodsSide = 78;
+constexpr float kGoodsSide = 74;
 /// Goods stand on their tray, a little above its middle.
-constexpr Vec2 kOnTray{0, 14};
+constexpr Vec2 kOnTray{0, 9};
 
 bool IsSpecialStall(int seq) {
     return GameManager::ConvertShopkeeperSeqToShopkeeperType(seq) == eShopkeeperType::Special;
@@ -88,7 +88,7 @@ void GoodsPicture::Build(Node& root, float side) {
     m_imageBG = &ui::Icon(root, "Rim", {}, {}, side * 1.1F);
     m_picture = &Instantiate<ItemPicture>(root, "Picture", Vec2(), side);
     const int fontSize = static_cast<int>(14 + side / 5);
-    m_countText = &ui::Text(root, "Count", Vec2(0.2F, -0.36F) * side, {side * 0.74F, side * 0.6F},
+    m_countText = &ui::Text(root, "Count", Vec2(0.1F, -0.36F) * side, {side * 0.84F, side * 0.6F},
                             ui::kOutlined.Size(fontSize).Outline(3).Right());
 }
 
@@ -127,10 +127,10 @@ void ShopkeeperItem::Build(Node& root) {
     m_goods = &Instantiate<GoodsPicture>(root, "Goods", kGoodsSide);
     m_goods->GetNode().SetLocalPosition(kOnTray);
 
-    m_priceTag = &ui::Pill(root, "PriceTag", {0, -56}, {90, 46});
+    m_priceTag = &ui::Pill(root, "PriceTag", {0, -58}, {90, 46});
     m_goldGroup = &ui::Picture(*m_priceTag, "Plate", "Kit/Round", {0, 1}, {82, 36});
     m_iconGold = &ui::Icon(*m_priceTag, "Coin", "Icon/IconGoldNormal", {-25, 1}, 30);
-    m_priceText = &ui::Text(*m_priceTag, "Price", {14, 1}, {54, 42}, ui::kBody.Size(28).Outline(2));
+    m_priceText = &ui::Text(*m_priceTag, "Price", {14, 1}, {54, 42}, ui::kBody.Size(28).Outline(1.5F));
 
     m_iconAddAni = &Beckoning(ui::Icon(root, "IconAdd", "Icon/IconAdd", {0, 4}, 60).GetNode());
 }
@@ -148,8 +148,8 @@ void BlackCat::Build(Node& root, Node& bubbleLayer) {
         slot.GetNode().SetLocalPosition(SlotPosition(kSeq, seq) + kOnTray);
         m_itemList.push_back(&slot);
     }
-    m_showAdsPlate = &ui::Picture(table, "Plate", "Kit/ButtonGreen", {0, -118}, {260, 68});
-    m_showAdsText = &ui::Text(m_showAdsPlate->GetNode(), "Label", {0, 4}, {236, 50}, ui::kOutlined.Size(30).Outline(3));
+    m_showAdsPlate = &ui::Picture(table, "Plate", "Kit/ButtonGreen", {0, -116}, {240, 64});
+    m_showAdsText = &ui::Text(m_showAdsPlate->GetNode(), "Label", {0, 4}, {218, 48}, ui::kOutlined.Size(30).Outline(3));
 
     // Moved and scaled so that the two places of the "+" fall on the outer trays.
     Node& addGroup = root.AddChild("AddGroup", {0, 52});

@@ -110,6 +110,64 @@ TEST_F(MarketVisitTest, NothingIsSoldOrGivenDuringTheWalkOut) {
     EXPECT_FALSE(State().blackCatData().isComplete());
 }
 
+TEST_F(MarketVisitTest, TheFirstVisitRevealsTheBarStepByStep) {
+    Start();
+    // Reads the guide's lines until that button is free.
+    const auto follow = [this](std::string_view button) {
+        WaitUntil(
+            [&] {
+                if (driver->Tap("BtnMessage")) return false;
+                return driver->TapPoint(button) && Shows("Finger");
+            },
+            button, 90);
+        Wait(1);
+        Shot(Format("market-tutorial-{0}", State().tutorialType()));
+        Tap(button);
+    };
+    follow("BtnStart");
+    follow("BtnSolvarra");
+    WaitFor(kFirstSlot);
+    EXPECT_FALSE(Shows("BtnFoodMaterial") || Shows("IconAdd") || Shows("BtnAddStall") || Shows("Front02"));
+
+    follow(kFirstSlot);
+    WaitFor("BtnFoodMaterial");
+    EXPECT_EQ(State().tutorialType(), eTutorialType::PurchaseFoodMaterial);
+    Tap(kFirstSlot);
+    EXPECT_EQ(State().tutorialType(), eTutorialType::ReturnMyRestaurant);
+    EXPECT_FALSE(Shows("BtnGoHome") || Shows("BtnDrink"));
+
+    follow("BtnGoHome");
+    WaitUntilGone("UISolvarra");
+    EXPECT_EQ(State().tutorialType(), eTutorialType::OnClickUICook);
+    EXPECT_EQ(State().GetFoodMaterialListCount(), 2);
+}
+
+TEST_F(MarketVisitTest, TheNextMorningTheMarketIsRestockedAndOpenAgain) {
+    StartAtMarket(100, [] {
+        OpenBlackCat();
+        Upgrade(eUpgradeType::Restaurant_FoodMaterialInventory, kAllLevels);
+        Stock(0, 0, Item::Onion, 1, 10);
+    });
+    Tap("BtnItems");
+    ExpectAndLeave("FreeMaterialConfirmPopup");
+    Tap(kFirstSlot);
+    GoHome();
+    Wait(5);
+
+    Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
+    WaitUntil([this] { return driver->Tap("BtnConfirm"), Shows("TodayNewsPopup"); }, "the next day", 90);
+    ExpectAndLeave("TodayNewsPopup");
+    Tap("BtnSolvarra");
+    WaitFor("BtnGoHome");
+    Wait(1);
+    Shot("market-next-day");
+    EXPECT_EQ(TextOf("Gifts/Plate/Label"), Localize("ShowAds"));
+    const int before = InBasket(FoodMaterial);
+    Tap(kFirstSlot);
+    Wait(1);
+    EXPECT_EQ(TextOf(kPantryCount), PantryCount(before + 1));
+}
+
 TEST_F(MarketVisitTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
     StartAtMarket(1000, [] {
         OpenBlackCat();
