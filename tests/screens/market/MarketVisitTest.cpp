@@ -117,7 +117,7 @@ TEST_F(MarketVisitTest, TheFirstVisitRevealsTheBarStepByStep) {
         WaitUntil(
             [&] {
                 if (driver->Tap("BtnMessage")) return false;
-                return driver->TapPoint(button) && Shows("Finger");
+                return driver->TapPoint(button) && Shows("TutorialFinger");
             },
             button, 90);
         Wait(1);
@@ -156,7 +156,7 @@ TEST_F(MarketVisitTest, TheNextMorningTheMarketIsRestockedAndOpenAgain) {
 
     Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
     WaitUntil([this] { return driver->Tap("BtnConfirm"), Shows("TodayNewsPopup"); }, "the next day", 90);
-    ExpectAndLeave("TodayNewsPopup");
+    Tap("TodayNewsPopup/Background");
     Tap("BtnSolvarra");
     WaitFor("BtnGoHome");
     Wait(1);
