@@ -2,6 +2,7 @@
 
 #include "framework/MessageManager.h"
 #include "framework/kit/Kit.h"
+#include "screens/market/StallBubble.h"
 #include "screens/market/UISolvarra.h"
 #include "screens/market/UISolvarraCustomerController.h"
 
@@ -155,8 +156,12 @@ TEST_F(MarketVisitTest, TheNextMorningTheMarketIsRestockedAndOpenAgain) {
     Wait(5);
 
     Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
-    WaitUntil([this] { return driver->Tap("BtnConfirm"), Shows("TodayNewsPopup"); }, "the next day", 90);
-    Tap("TodayNewsPopup/Background");
+    const auto confirmUntilMorning = [this] {
+        driver->Tap("BtnConfirm");
+        return Shows("TodayNewsPopup");
+    };
+    WaitUntil(confirmUntilMorning, "the next day", 90);
+    Tap("BtnClose");
     Tap("BtnSolvarra");
     WaitFor("BtnGoHome");
     Wait(1);
@@ -208,6 +213,20 @@ TEST_F(MarketVisitTest, UpgradesBoughtHereShowWhenTheirLightLands) {
     EXPECT_TRUE(Shows("Shopkeeper01/Slot2/IconAdd"));
     WaitFor("TutorialPopup_FirstDrink");
     EXPECT_TRUE(State().checkTutorial_FirstDrink());
+}
+
+TEST_F(MarketVisitTest, EveryLineOfTheKeepersFitsBothShapesOfBubble) {
+    Node& stage = StartStage();
+    for (const int seq : {0, 3}) {
+        auto& bubble = Instantiate<StallBubble>(stage, "Bubble", seq);
+        for (const auto& [kind, count] : {std::pair("Visit", 10), std::pair("Purchase", 5)}) {
+            for (int line = 1; line <= count; ++line) {
+                bubble.Say(Localize(Format("UISolvarra_ShopkeeperDialog_{0}_{1:00}", kind, line)));
+                Wait(1);
+                Shot("market-line");
+            }
+        }
+    }
 }
 
 TEST_F(MarketVisitTest, AFullMarketGlowsChattersAndDrawsACrowd) {
