@@ -38,7 +38,8 @@ protected:
     }
 
     void WaitForMorning() {
-        WaitUntil([] { return Game().gameStatusType() == eGameStatusType::StnadBy; }, "the next morning");
+        Tap("TodayNewsPopup/Group/BtnClose");
+        WaitUntilGone("TodayNewsPopup");
     }
 
     /// The celebration of the first grade, with nothing behind it but the idle restaurant.
@@ -52,11 +53,7 @@ protected:
 };
 
 TEST_F(ReportPopupTest, ARecordDayIsTalliedAndEachNewGradeIsPaidOnce) {
-    // Without news tomorrow, which would cover the second report.
-    StartInRestaurant([](GameManager& game) {
-        for (const int ahead : {1, 2})
-            game.dayTimeData().SetSpecialDay(game.dayTimeData().day() + ahead, eSpecialDayType::None);
-    });
+    StartInRestaurant();
     const int gold = Game().gold();
     EndDayWith(90, 12);
 
@@ -130,6 +127,20 @@ TEST_F(ReportPopupTest, ALegendHasNoTargetLeftAndEqualsNoRecord) {
     EXPECT_EQ(TextOf("Target/Caption"), "◆ All goals met");
     EXPECT_EQ(TextOf("QuadrupleSales/Figure"), "+ 48000");
     EXPECT_FALSE(Shows("HighScore") || Shows("TargetSuccess"));
+}
+
+TEST_F(ReportPopupTest, TheFirstStarIsCelebratedBeforeTheNextMorning) {
+    StartInRestaurant([](GameManager&) { Staging::SetRecord(1200); });
+    EndDayWith(440, 10);
+    Tap("BtnConfirm");
+    WaitFor("CloseText");
+    Wait(1);
+    Shot("grade-up-bronze");
+    EXPECT_EQ(TextOf("GradeStep"), "Skilled > Bronze");
+    driver->Tap(Vec2{0, 100});
+    EXPECT_TRUE(IsUp<RewardEffectPopup>());
+    WaitForMorning();
+    EXPECT_EQ(Game().GetRestaurantGradeComleteCount(), 1);
 }
 
 TEST_F(ReportPopupTest, TheFirstDayOffersNoSharingAndMovesTheTutorialOn) {
