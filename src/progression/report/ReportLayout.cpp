@@ -20,7 +20,7 @@ namespace {
 const PopupTemplate<ReportPopup> kTemplate;
 
 constexpr float kRowWidth = 620;
-constexpr float kFigureX = 205;
+constexpr float kFigureX = 235;
 constexpr float kEffectFrameTime = 0.05F;
 
 /// A line of gold on a surface of its own, or on the bare panel if no art is given.
@@ -67,8 +67,10 @@ void ReportRow::Build(Node& root, Color figureColor, int figureSize) {
     m_fadeAni = &root.Add<QNCanvasGroupAnimation>();
     m_caption = &ui::Text(root, "Caption", {-118, 0}, {344, 60}, ui::kBody.Left());
     m_captionAni = &m_caption->GetNode().Add<QNTweenAnimation>();
-    m_figure = &ui::Text(root, "Figure", {kFigureX - 25, 0}, {220, 72},
+    m_figure = &ui::Text(root, "Figure", {kRowWidth / 2 - 64, 0}, {220, 72},
                          ui::kBody.Size(figureSize).Colored(figureColor).Right());
+    // It pops about its digits, which keep to the right of the box.
+    m_figure->GetNode().SetPivot({0.8F, 0.5F});
     m_figureAni = &Flourish::AddPop(m_figure->GetNode());
 }
 
@@ -80,7 +82,7 @@ void ReportCountRow::Build(Node& root, std::string_view art) {
     m_caption->GetNode().SetSize({440, 42});
     m_caption->GetNode().SetLocalPosition({-70, 26});
     m_figure->GetNode().SetSize({100, 72});
-    m_figure->GetNode().SetLocalPosition({240, 0});
+    m_figure->GetNode().SetLocalPosition({270, 0});
     for (int i = 0; i < kSlots; ++i) {
         const Vec2 position{-268 + 44.0F * static_cast<float>(i), -19};
         m_imgList.push_back(&ui::Icon(root, Format("Item{0}", i), art, position, 52).GetNode());
@@ -144,13 +146,14 @@ void ReportPopup::BuildRows() {
     m_foodTip = &GoldRow(rows, "FoodTip", -132, ui::kBodyColor, 42);
     m_line02 = &Divider(rows, "Line2", -185);
     m_target = &GoldRow(rows, "Target", -250, Color::Hex(0x2F7F9E), 44, "Kit/Well", 74);
-    m_targetEffectAni = &Flipbook::Burst(rows, "TargetEffect", "Effect/AddEffect02", kEffectFrameTime,
-                                         {kFigureX + 30, -250}, {200, 200});
+    m_targetEffectAni =
+        &Flipbook::Burst(rows, "TargetEffect", "Effect/AddEffect02", kEffectFrameTime, {kFigureX, -250}, {200, 200});
 
     // The payout comes with a little scene, which takes the place of the two lines that fade away above it.
     m_quadrupleSales = &GoldRow(rows, "QuadrupleSales", -570, ui::kHighlightColor, 56, "Kit/Pill", 96);
     Node& scene = m_quadrupleSales->GetNode().AddChild("Scene");
     scene.SetAsFirstSibling();
+    m_payoutSceneAni = &scene.Add<QNTweenAnimation>(TweenSettings{.kind = TweenKind::Scale, .ease = Ease::OutBack});
     ui::Picture(scene, "Glow", "Effect/EffectGlow", {0, 120}, {620, 300}).SetColor(ui::kGold.WithAlpha(0.55F));
     m_characterAni = &ui::Icon(scene, "Cat", {}, {-195, 146}, 240).GetNode().Add<QNSpriteAnimation>();
     m_characterAni->Init(0.2F, 0, true, true);
@@ -160,8 +163,8 @@ void ReportPopup::BuildRows() {
     ui::Icon(*m_treasure, "Chest", "Popup/ShopPopupGold02", {218, 102}, 144);
 
     m_resultSales = &GoldRow(rows, "ResultSales", -334, ui::kHighlightColor, 48, "Kit/Card", 78);
-    m_resultSalesEffectAni = &Flipbook::Burst(rows, "ResultEffect", "Effect/AddEffect03", kEffectFrameTime,
-                                              {kFigureX + 30, -334}, {200, 200});
+    m_resultSalesEffectAni =
+        &Flipbook::Burst(rows, "ResultEffect", "Effect/AddEffect03", kEffectFrameTime, {kFigureX, -334}, {200, 200});
     m_doubleSales = &GoldRow(rows, "DoubleSales", -476, ui::kHighlightColor, 52, "Kit/Card", 84);
 }
 

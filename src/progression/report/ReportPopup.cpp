@@ -138,6 +138,7 @@ void ReportPopup::PrepareGoldRows() {
     m_doubleSales->Prepare(Format("{0} x2", Localize("ReportPopup_Sales")), Gain(Twice(m_day.result)));
     m_quadrupleSales->Prepare(Format("{0} x4", Localize("ReportPopup_Sales")), Gain(m_gold));
 
+    m_payoutSceneAni->SetActive(false);
     m_treasure->SetActive(m_gold > 0);
     m_characterAni->LoadFrames("MyCharacter_Emote",
                                m_gold > 0 ? "MyCharacter_Emote_HeartTalking" : "MyCharacter_Emote_SweatStandBy");

@@ -117,6 +117,7 @@ private:
     QNSpriteAnimation* m_resultSalesEffectAni = nullptr;
     ReportRow* m_doubleSales = nullptr;
     ReportRow* m_quadrupleSales = nullptr;
+    QNTweenAnimation* m_payoutSceneAni = nullptr;
     /// The cat beside the payout: glad of gold, and flustered without.
     QNSpriteAnimation* m_characterAni = nullptr;
     Node* m_treasure = nullptr;

@@ -10,6 +10,7 @@
 #include "framework/anim/QNPaperAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
+#include "framework/anim/QNTweenAnimation.h"
 #include "popups/effects/UseGoldEffectPopup.h"
 #include "progression/report/ReportPopup.h"
 #include "progression/report/ReportRows.h"
@@ -137,10 +138,12 @@ Routine ReportPopup::MultiplyTakings() {
     ScrollUp(kRoomForRow);
     m_doubleSales->FadeOut();
     m_quadrupleSales->Type(kQuickTyping);
-    m_characterAni->PlaySpriteAnimation();
     co_await Seconds(kLongBeat);
     Play(eSoundEffectType::ReportPopup_Quadruple);
     m_quadrupleSales->PopFigure();
+    m_payoutSceneAni->SetActive(true);
+    m_payoutSceneAni->PlayScaleAnimation(0, 1, kLongBeat);
+    m_characterAni->PlaySpriteAnimation();
     Place(*m_sparkleAni, {210, -570});
     StartRoutine(Celebrate());
 }

@@ -58,6 +58,7 @@ TEST_F(ReportPopupTest, ARecordDayIsTalliedAndEachNewGradeIsPaidOnce) {
     EndDayWith(90, 12);
 
     WaitFor("FoodTip/Figure");
+    Wait(0.3F);
     Shot("report-counts");
     WaitFor("ResultSales/Figure");
     Wait(0.6F);
@@ -109,6 +110,7 @@ TEST_F(ReportPopupTest, ARecordDayIsTalliedAndEachNewGradeIsPaidOnce) {
     // The same popup on a day without a sale keeps nothing of the last one.
     EndDayWith(0, 0);
     EXPECT_EQ(WaitFor("BtnConfirm").LocalPosition().x, 0);
+    Wait(1);
     Shot("report-empty");
     EXPECT_EQ(TextOf("Payout"), "+ 0");
     EXPECT_FALSE(Shows("HighScore") || Shows("TargetSuccess") || Shows("BtnShare") || Shows("SaleDrink/Item0"));
