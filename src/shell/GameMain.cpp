@@ -114,6 +114,8 @@ void GameMain::OnClickBackground() {
 }
 
 void GameMain::OnFinisehdLoad() {
+    // The cat may be on its way, and will now never arrive.
+    SoundManager::Instance().StopEffect_Walk();
     Engine::Instance().LoadScene(kLoadingScene);
 }
 

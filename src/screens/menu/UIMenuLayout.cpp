@@ -102,7 +102,9 @@ void UIMenuDayTime::Build(Node& root) {
     m_barDayAni = &m_barDay->GetNode().Add<QNBarAnimation>();
     m_barNight = &ui::Picture(*m_barDay->GetNode().Parent(), "Night", "Kit/BarViolet", {}, m_barDay->GetNode().Size());
     m_iconDay = &ui::Icon(root, "Sun", "Icon/IconSun", {-66, 0}, 76);
-    m_iconNight = &ui::Icon(root, "Moon", "Icon/IconMoon", {-66, 0}, 70);
+    m_iconNight = &ui::Picture(root, "NightSky", "Kit/Pill", {-66, 0}, {62, 62});
+    m_iconNight->SetColor(Color::Hex(0x6F68A8));
+    ui::Icon(m_iconNight->GetNode(), "Moon", "Icon/IconMoon", {}, 50);
     m_btn = &ui::TapArea(root, "BtnDayTime", {36, 0}, {264, 58});
 }
 

@@ -1,0 +1,135 @@
+#include "shell/Settlement.h"
+
+#include "framework/MessageManager.h"
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+
+namespace solvarra {
+namespace {
+
+using enum eRestaurantGradeType;
+
+class SettlementTest : public GameTest {
+protected:
+    static GameManager& Game() { return GameManager::Instance(); }
+    static const RestaurantGradeData& Grade(eRestaurantGradeType grade) {
+        return *Game().GetRestaurantGradeXMLData(grade);
+    }
+
+    /// Ends the day with takings that just earn the grade. Answers what the day pays.
+    int ReportDayOf(eRestaurantGradeType grade) {
+        const int sales = grade == None ? 1 : (Grade(grade).restaurantGradeCount() + 3) / 4;
+        Game().reportData().AddSales(Game().dayCount(), sales);
+        Game().SetGameStatusType(eGameStatusType::Report);
+        Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
+        return 4 * sales;
+    }
+
+    void CloseReport() {
+        Tap("BtnConfirm");
+        WaitUntilGone("ReportPopup");
+    }
+
+    void DismissCelebration() {
+        WaitFor("RestaurantGradeUpgradePopup");
+        Wait(1);
+        driver->Tap(Vec2{0, -600});
+        WaitUntilGone("RestaurantGradeUpgradePopup");
+    }
+};
+
+TEST_F(SettlementTest, PaysFourTimesTheTakingsAndCountsWhatWasThrownAway) {
+    StartStage();
+    ReportData& report = Game().reportData();
+    const int gold = Game().gold();
+    report.AddSales(1, 120);
+    report.AddTip(1, 30);
+    report.AddFood(1, 5);
+    report.AddFoodSold(1, 3);
+
+    const Settlement first = SettleDay(Game());
+    EXPECT_EQ(first.totalSales, 600);
+    EXPECT_EQ(first.prevGrade, None);
+    EXPECT_EQ(Game().gold(), gold + 600);
+    EXPECT_EQ(report.GetSales_Additional(1), 450);
+    EXPECT_EQ(report.onlySalesAndTip(), 150);
+    EXPECT_EQ(report.Get(ReportData::Figure::FoodMaterialDiscard, 1), 2);
+    EXPECT_FALSE(Game().showRestaurantGradeStarAnimation());
+
+    Game().ResetRestart();
+    report.AddSales(2, 10);
+    report.AddFoodSold(2, 1);
+    const Settlement second = SettleDay(Game());
+    EXPECT_EQ(second.prevHighTotalSales, 600);
+    EXPECT_EQ(second.prevGrade, Game().GetRestaurantGradeType(600));
+    EXPECT_EQ(report.highTotalSales(), 600);
+    EXPECT_EQ(report.Get(ReportData::Figure::FoodMaterialDiscard, 2), 0);
+}
+
+TEST_F(SettlementTest, ADayIsPaidOnceAndSavedBeforeItsReportIsRead) {
+    StartInRestaurant();
+    const int gold = Game().gold();
+    const int paid = ReportDayOf(None);
+    Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
+    driver->Back();
+    Wait(1);
+    EXPECT_TRUE(Shows("ReportPopup"));
+
+    Start();
+    EXPECT_EQ(Game().gold(), gold + paid);
+    EXPECT_EQ(Game().dayCount(), 3);
+}
+
+TEST_F(SettlementTest, EachGradeGainedIsRewardedInTurnAndTheStarsFollow) {
+    StartInRestaurant(
+        [](GameManager& game) { game.reportData().SetHighTotalSales(1, Grade(Normal).restaurantGradeCount()); });
+    int gold = Game().gold();
+    gold += ReportDayOf(Silver);
+    CloseReport();
+    for (const eRestaurantGradeType grade : {Skilled, Bronze, Silver}) {
+        EXPECT_TRUE(Shows("UIMenu/BackgroundBlock"));
+        DismissCelebration();
+        gold += Grade(grade).rewardCount();
+        EXPECT_EQ(Game().gold(), gold);
+        EXPECT_TRUE(Grade(grade).getRewardComplete());
+        WaitUntil([&] { return TextOf("GradeName") == GameManager::GetRestaurantGradeName(grade); }, "the new name", 3);
+    }
+    EXPECT_TRUE(Game().showRestaurantGradeStarAnimation());
+    WaitFor("TodayNewsPopup");
+    EXPECT_FALSE(Game().showRestaurantGradeStarAnimation());
+    EXPECT_FALSE(Shows("UIMenu/BackgroundBlock"));
+    EXPECT_EQ(Game().gold(), gold);
+}
+
+TEST_F(SettlementTest, AMissingGradeIsLoggedAndTheNextDayComes) {
+    StartInRestaurant();
+    ReportDayOf(Chick);
+    std::erase(Game().savedGame().restaurantGradeKeyList, Chick);
+    CloseReport();
+    WaitFor("TodayNewsPopup", 3);
+    EXPECT_FALSE(Shows("UIMenu/BackgroundBlock"));
+    EXPECT_EQ(driver->Log().TakeLines().size(), 1U);
+}
+
+TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
+    StartInRestaurant([](GameManager& game) { game.ResetRestart(); });
+    for (const int day : {3, 4, 5}) {
+        ASSERT_EQ(Game().dayCount(), day);
+        ReportDayOf(None);
+        CloseReport();
+        if (day == 4) {
+            WaitFor("ReviewPopup", 1);
+            Tap("BtnCancel");
+            WaitFor("CharacterMessagePopup", 2);
+            Wait(3);
+            Shot("review-thanks");
+            driver->Tap(Vec2{0, 0});
+        }
+        WaitFor("TodayNewsPopup", 3);
+        Tap("BtnClose");
+        WaitFor("BtnSolvarra", 7);
+    }
+}
+
+}  // namespace
+}  // namespace solvarra
