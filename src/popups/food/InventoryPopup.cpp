@@ -14,15 +14,6 @@ namespace {
 constexpr Color kClosedTab{0.5F, 0.5F, 0.5F, 1};
 constexpr Color kClosedTabLabel{0, 0, 0, 1};
 
-eUpgradeType RoomUpgradeOf(eFoodCategoryType category) {
-    switch (category) {
-        case eFoodCategoryType::FoodMaterial: return eUpgradeType::Restaurant_FoodMaterialInventory;
-        case eFoodCategoryType::Drink: return eUpgradeType::Restaurant_DrinkInventory;
-        case eFoodCategoryType::Dessert: return eUpgradeType::Restaurant_DessertInventory;
-        default: return eUpgradeType::None;
-    }
-}
-
 /// Null for a free place.
 const FoodItemData* UnitAt(eFoodCategoryType category, int seq) {
     const GameManager& game = GameManager::Instance();
