@@ -9,6 +9,7 @@
 #include "engine/core/Singleton.h"
 #include "platform/services/GameServices.h"
 #include "platform/services/Sharing.h"
+#include "services/MakerLinks.h"
 #include "state/CallBackType.h"
 #include "state/goals/GoalTypes.h"
 #include "state/goals/RankingData.h"
@@ -46,6 +47,7 @@ public:
 
     void Init();
     StoreListing& storeListing() { return m_storeListing; }
+    MakerLinks& makerLinks() { return m_makerLinks; }
     void RequestAppReivew();
     void OpenAppStorePage();
     /// Tells the player if the address is empty or the system does not take it.
@@ -159,6 +161,7 @@ private:
     bool OnConsentFormDismissed(const ServiceError& error);
 
     StoreListing m_storeListing;
+    MakerLinks m_makerLinks = MakerLinks::FromBuild();
     bool m_checkConnect = false;
     bool m_checkConnectFail = false;
     bool m_checkShowOtherAD = false;

@@ -137,8 +137,13 @@ void PluginManager::ReportRanking_DayCount() {
 
 void PluginManager::ReportScore(std::string_view boardSuffix, int value) {
     if (!IsOnline()) return;
-    GetServices().games.ReportScore(BoardId(boardSuffix), value,
-                                    WarnOnError("PluginManager_GameServices:: OnFinishedReportRanking"));
+    // A local board holds only this player's scores, so rows from the time of sign-in would plainly be out of date.
+    const bool reloads = boardSuffix.empty() && Platform::Instance().Kind() == PlatformKind::DevelopmentHost;
+    const auto answer = [this, reloads](const ServiceError& error) {
+        WarnOnError("PluginManager_GameServices:: OnFinishedReportRanking")(error);
+        if (reloads) LoadLeaderboard();
+    };
+    GetServices().games.ReportScore(BoardId(boardSuffix), value, {this, answer});
 }
 
 }  // namespace solvarra

@@ -1,11 +1,9 @@
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
-#include "popups/common/CommonPopup.h"
 #include "popups/common/LoadingPopup.h"
 #include "popups/common/SelectPopup.h"
-#ifdef WITH_LoadDataPopup
 #include "popups/settings/LoadDataPopup.h"
-#endif
+#include "popups/settings/Reload.h"
 #include "popups/common/NotiPopup.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "services/PluginManager.h"
@@ -67,32 +65,16 @@ void GameMain::ShowLoadDataPopup() {
     const std::optional<SaveSummary> copy = game.InspectSaveData(m_tempSaveData);
     if (!copy || copy->dayCount <= game.dayCount()) return;
 
-#ifdef WITH_LoadDataPopup
     if (auto* offer = PopupManager::Instance().Show<LoadDataPopup>()) {
         offer->Init(copy->gold, copy->dayCount);
         offer->SetOnClickApplyCallback({this, &GameMain::OnClickLoadConfirm});
         offer->SetOnClickCancelCallback({this, &GameMain::OnClickLoadCancel});
     }
-#endif
 }
 
 void GameMain::OnClickLoadConfirm() {
-    GameManager& game = GameManager::Instance();
     if (auto* tutorial = PopupManager::Instance().Find<TutorialPopup>()) tutorial->Close();
-
-    // The copy may choose another language, and this is still said in the old one.
-    const std::string done = Localize("Option_LoadData_CompleteAndReload");
-    game.LoadData(m_tempSaveData);
-    game.LoadData_AfterProcess();
-    LocalizeManager::Instance().Clear();
-    LocalizeManager::Instance().LoadLocalization();
-    game.SaveData_ToLocal();
-
-    if (auto* message = CommonPopup::Tell(done)) {
-        message->SetCloseCallback({this, &GameMain::OnFinisehdLoad});
-    } else {
-        OnFinisehdLoad();
-    }
+    RestoreBackup(m_tempSaveData, {this, &GameMain::OnFinisehdLoad});
 }
 
 void GameMain::OnClickLoadCancel() {

@@ -105,6 +105,7 @@ public:
     bool vibration() const { return m_saved.vibration; }
     void SetVibration(bool on) { m_saved.vibration = on; }
     bool push() const { return m_saved.push; }
+    void SetPush(bool on) { m_saved.push = on; }
     bool pushPermission() const { return m_saved.pushPermission; }
     void SetPushPermission(bool on) { m_saved.pushPermission = on; }
     /// A cloud copy has been fetched once.

@@ -35,17 +35,17 @@ void BuildStage(Node& root) {
 
 }  // namespace
 
-void GameTest::Start(DriverOptions options) {
+void GameScenario::Start(DriverOptions options) {
     TearDown();
-    driver.emplace(platform.clock, std::move(options));
+    driver.emplace(Clock(), std::move(options));
 }
 
-Node& GameTest::StartStage() {
+Node& GameScenario::StartStage() {
     Start({.scenes = {BuildStage}});
     return *driver->Root().Find("Stage");
 }
 
-void GameTest::SaveGame(const Prepare& prepare) {
+void GameScenario::SaveGame(const Prepare& prepare) {
     StartStage();
     GameManager& game = GameManager::Instance();
     if (!game.IsTutorialFinished()) {
@@ -63,35 +63,35 @@ void GameTest::SaveGame(const Prepare& prepare) {
     game.SaveData_ToLocal();
 }
 
-void GameTest::EnterRestaurant() {
+void GameScenario::EnterRestaurant() {
     constexpr float kButtonsSlideIn = 0.6F;
     Tap("BtnStart");
     WaitFor("MyRestaurantGroup");
     Wait(kButtonsSlideIn);
 }
 
-void GameTest::StartInRestaurant(const Prepare& prepare, DriverOptions options) {
+void GameScenario::StartInRestaurant(const Prepare& prepare, DriverOptions options) {
     SaveGame(prepare);
     Start(std::move(options));
     EnterRestaurant();
 }
 
-void GameTest::TearDown() {
+void GameScenario::TearDown() {
     if (!driver) return;
     EXPECT_EQ(driver->Log().TakeLines(), std::vector<std::string>());
     driver.reset();
 }
 
-Node& GameTest::WaitFor(std::string_view name, float seconds) {
+Node& GameScenario::WaitFor(std::string_view name, float seconds) {
     WaitUntil([&] { return Shows(name); }, name, seconds);
     return Expect(name);
 }
 
-void GameTest::WaitUntilGone(std::string_view name, float seconds) {
+void GameScenario::WaitUntilGone(std::string_view name, float seconds) {
     WaitUntil([&] { return !Shows(name); }, Format("{0} to go", name), seconds);
 }
 
-void GameTest::Tap(std::string_view name) {
+void GameScenario::Tap(std::string_view name) {
     // Things that bob or pulse are never quite still.
     constexpr float kMostDriftInStep = 3;
     std::optional<Vec2> point;
@@ -105,11 +105,11 @@ void GameTest::Tap(std::string_view name) {
     driver->Tap(*point);
 }
 
-void GameTest::TapOver(std::string_view name) {
+void GameScenario::TapOver(std::string_view name) {
     driver->Tap(Expect(name).ScreenRect().Centre());
 }
 
-std::string GameTest::TextOf(std::string_view name) {
+std::string GameScenario::TextOf(std::string_view name) {
     const Label* label = Expect(name).Get<Label>();
     if (!label) Abort(Format("{0} is no label", name));
     std::string plain;
@@ -122,11 +122,11 @@ std::string GameTest::TextOf(std::string_view name) {
     return plain;
 }
 
-bool GameTest::Played(std::string_view sound) {
+bool GameScenario::Played(std::string_view sound) {
     return std::ranges::count(driver->TakeSounds(), sound) > 0;
 }
 
-void GameTest::Shot(std::string_view name) {
+void GameScenario::Shot(std::string_view name) {
     for (const Node* node : driver->VisibleNodes()) {
         const Label* label = node->Get<Label>();
         if (label && label->IsEnabled() && label->Alpha() > 0) {
@@ -138,13 +138,13 @@ void GameTest::Shot(std::string_view name) {
     }
 }
 
-Node& GameTest::Expect(std::string_view name) {
+Node& GameScenario::Expect(std::string_view name) {
     Node* node = driver->Find(name);
     if (!node) Abort(Format("{0} is not on the screen", name));
     return *node;
 }
 
-void GameTest::Abort(const std::string& reason) {
+void GameScenario::Abort(const std::string& reason) {
     Shot(Format("failed-{0}", testing::UnitTest::GetInstance()->current_test_info()->line()));
     throw std::runtime_error(reason);
 }

@@ -15,9 +15,9 @@ namespace solvarra {
 
 class GameManager;
 
-/// The real game on a fake device. A test fails if anything is logged that it has not taken from `driver->Log()`.
+/// The real game on any device. A test fails if anything is logged that it has not taken from `driver->Log()`.
 /// The steps below end the test at once when they fail, so they need no ASSERT around them.
-class GameTest : public testing::Test {
+class GameScenario : public testing::Test {
 protected:
     static constexpr float kPatience = 30;
 
@@ -60,11 +60,21 @@ protected:
     [[noreturn]] void Abort(const std::string& reason);
     void TearDown() override;
 
-    FakePlatform platform;
+    /// The platform's.
+    virtual ManualClock& Clock() = 0;
+
     std::optional<Driver> driver;
 
 private:
     Node& Expect(std::string_view name);
+};
+
+/// The real game on a fake device.
+class GameTest : public GameScenario {
+protected:
+    ManualClock& Clock() override { return platform.clock; }
+
+    FakePlatform platform;
 };
 
 }  // namespace solvarra

@@ -110,6 +110,11 @@ def mail():
     return solid(box(0, 0, 70, 50, 6), CREAM, folds, 2.5) + put(heart(), 0, 5, 0.3)
 
 
+def chat():
+    bubble = "M-18-28H18Q34-28 34-12V2Q34 18 18 18H-4L-20 32V18Q-34 16-34 2V-12Q-34-28-18-28Z"
+    return solid(bubble, WHITE, dots([(-16, -5), (0, -5), (16, -5)], 4.5, TEAL))
+
+
 def document():
     return (solid("M-26-30q0-4 4-4H10L26-18V30q0 4-4 4H-22q-4 0-4-4Z", WHITE,
                   line("M-16-18H0", RED, 4) + line("M-16-4H15M-16 8H15M-16 20H5", GREY, 3.5))
@@ -245,7 +250,7 @@ def full_size_icons():
         "SoundOn": speaker(YELLOW), "SoundOff": muted(put(speaker(GREY, False), 12)),
         "VibrationOn": phone(ORANGE), "VibrationOff": muted(phone(GREY, False)),
         "NotificationOn": bell(GOLD), "NotificationOff": muted(bell(GREY)),
-        "Language": globe(), "Cloud": symbols.cloud_icon(),
+        "Language": globe(), "Chat": chat(), "Cloud": symbols.cloud_icon(),
         "CloudSave": put(symbols.cloud_icon(), y=-7) + put(arrow(GREEN), 0, 15, 0.58),
         "CloudLoad": put(symbols.cloud_icon(), y=-7) + put(arrow(ORANGE), 0, 15, 0.58, 180),
         "Mail": mail(), "Document": document(), "Gift": symbols.gift(), "Chest": symbols.chest(),

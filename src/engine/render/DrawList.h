@@ -7,14 +7,16 @@
 
 namespace solvarra {
 
+struct Bitmap;
 struct Sprite;
 struct TextRequest;
 
 /// One picture or text of a frame.
 struct DrawCommand {
-    /// Either a sprite or a text. A label hands out the same request object for as long as it does not change.
+    /// A sprite, a text or a bitmap. A label hands out the same request object for as long as it does not change.
     const Sprite* sprite = nullptr;
     std::shared_ptr<const TextRequest> text;
+    std::shared_ptr<const Bitmap> bitmap;
     /// Where it goes, in the space of `transform`. A text may spill over it.
     Rect rect;
     /// The part of the sprite that fills `rect`, in fractions of its size, y up.

@@ -106,6 +106,7 @@ void Painter::Paint(const DrawList& frame, const Viewport& viewport, Color backd
     const std::size_t budgetFactor = m_pixelsPerUnit > 1 ? 4 : 1;
     m_pages.EndFrame(kPageBudget * budgetFactor);
     m_labels.EndFrame(kLabelBudget * budgetFactor);
+    m_bitmaps.EndFrame(0);
 }
 
 void Painter::Gather(const DrawList& frame, const Viewport& viewport) {
@@ -120,7 +121,7 @@ void Painter::Gather(const DrawList& frame, const Viewport& viewport) {
                   .clip = Round(canvasToPixels.Bounds(command->clip)).Intersection(screen),
                   .color = Premultiply(command->tint)};
         if (quad.clip.IsEmpty() || IsHidden(quad.clip)) continue;
-        if (!(command->sprite ? ShapeSprite(*command, quad) : ShapeText(*command, quad))) continue;
+        if (!Shape(*command, quad)) continue;
 
         const Rect bounds = quad.transform.Bounds(quad.rect).Intersection(quad.clip);
         if (bounds.IsEmpty() || IsHidden(bounds)) continue;
@@ -132,6 +133,11 @@ void Painter::Gather(const DrawList& frame, const Viewport& viewport) {
 
 bool Painter::IsHidden(const Rect& pixels) const {
     return std::any_of(m_covers.begin(), m_covers.end(), [&](const Rect& cover) { return Encloses(cover, pixels); });
+}
+
+bool Painter::Shape(const DrawCommand& command, Quad& quad) {
+    if (command.sprite) return ShapeSprite(command, quad);
+    return command.text ? ShapeText(command, quad) : ShapeBitmap(command, quad);
 }
 
 bool Painter::ShapeSprite(const DrawCommand& command, Quad& quad) const {
@@ -190,6 +196,16 @@ bool Painter::ShapeText(const DrawCommand& command, Quad& quad) {
         quad.transform.origin += Round(corner) - corner;
     }
     return true;
+}
+
+bool Painter::ShapeBitmap(const DrawCommand& command, Quad& quad) {
+    const Bitmap& bitmap = *command.bitmap;
+    const auto load = [&] { return CachedTexture{MakeTexture(m_renderer, bitmap), bitmap.pixels.size()}; };
+    quad.texture = m_bitmaps.Get(command.bitmap, load).handle.get();
+    quad.rect = command.rect;
+    quad.textureMin = {0, 1};
+    quad.textureMax = {1, 0};
+    return quad.texture != nullptr;
 }
 
 SDL_Texture* Painter::PageTexture(std::uint32_t page, Density density) {

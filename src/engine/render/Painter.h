@@ -51,8 +51,10 @@ private:
     /// Fills `m_quads`, front to back.
     void Gather(const DrawList& frame, const Viewport& viewport);
     /// These complete a quad that has its transform, clip and colour, and say whether there is anything to draw.
+    bool Shape(const DrawCommand& command, Quad& quad);
     bool ShapeSprite(const DrawCommand& command, Quad& quad) const;
     bool ShapeText(const DrawCommand& command, Quad& quad);
+    bool ShapeBitmap(const DrawCommand& command, Quad& quad);
     bool IsHidden(const Rect& pixels) const;
     Density ChooseDensity(const DrawCommand& command, const Transform& toPixels) const;
 
@@ -65,6 +67,7 @@ private:
 
     TextureCache<std::uint32_t> m_pages;
     TextureCache<TextRequest, RequestHash> m_labels;
+    TextureCache<std::shared_ptr<const Bitmap>> m_bitmaps;
     /// What the cached labels were drawn for.
     float m_pixelsPerUnit = 0;
     std::string m_language;

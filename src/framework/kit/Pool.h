@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/TypeName.h"
@@ -34,6 +35,18 @@ public:
 
     void ReturnAll() {
         while (!m_used.empty()) Return(*m_used.front());
+    }
+
+    /// Lines the items in use up as the rows of a list's content, sizes that to them and scrolls it to the top.
+    void StackDown(Node& content, float pitch, float leastHeight = 0) const {
+        const float height = std::max(leastHeight, pitch * static_cast<float>(Count()));
+        content.SetSize({content.Size().x, height});
+        content.SetAnchoredPosition({0, -height / 2});
+        float y = (height - pitch) / 2;
+        for (T* item : m_used) {
+            item->GetNode().SetLocalPosition({0, y});
+            y -= pitch;
+        }
     }
 
     /// In the order in which they were taken.

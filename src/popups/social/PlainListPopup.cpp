@@ -62,17 +62,9 @@ void PlainListPopup::Init(std::string_view titleKey, const Rows& rows) {
     m_title->SetText(Localize(titleKey));
     m_empty->SetActive(rows.empty());
 
-    const float height = static_cast<float>(rows.size()) * PlainListPopupItem::kHeight;
-    m_content->SetSize({m_content->Size().x, height});
-    m_content->SetAnchoredPosition({0, -height / 2});
     m_items.ReturnAll();
-    float y = (height - PlainListPopupItem::kHeight) / 2;
-    for (const PlainListPopupItem::Content& row : rows) {
-        PlainListPopupItem& item = m_items.Take(*m_content);
-        item.Init(row);
-        item.GetNode().SetLocalPosition({0, y});
-        y -= PlainListPopupItem::kHeight;
-    }
+    for (const PlainListPopupItem::Content& row : rows) m_items.Take(*m_content).Init(row);
+    m_items.StackDown(*m_content, PlainListPopupItem::kHeight);
 }
 
 }  // namespace solvarra

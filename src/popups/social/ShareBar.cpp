@@ -27,18 +27,22 @@ constexpr ShareButton kButtons[] = {
     {"FaceBook", "Facebook", ui::Tone::Blue, "Icon/IconGuest", ShareTarget::FaceBook},
     {"Twitter", "Twitter", ui::Tone::Teal, "Icon/IconChicken", ShareTarget::Twitter},
     {"Instagram", "Instagram", ui::Tone::Pink, "Icon/IconCamera", ShareTarget::Instagram},
-    {"WhatsApp", "WhatsApp", ui::Tone::Green, "Icon/IconMail", ShareTarget::WhatsApp},
+    {"WhatsApp", "WhatsApp", ui::Tone::Green, "Icon/IconChat", ShareTarget::WhatsApp},
     {"Etc", "...", ui::Tone::Violet, "Icon/IconShare", ShareTarget::Sheet},
 };
 
 }  // namespace
 
 void ShareBar::Build(Node& root) {
+    BuildButtons(root, {this, &ShareBar::OnClickShare});
+}
+
+void ShareBar::BuildButtons(Node& root, const Callback<ShareTarget>& onClick) {
     constexpr float kPitch = 128;
     float x = -2 * kPitch;
     for (const ShareButton& button : kButtons) {
         ui::IconButton(root, Format("Btn{0}", button.name), {x, 0}, 100, button.tone, button.icon)
-            .SetOnClick({this, [this, &button] { OnClickShare(button.target); }});
+            .SetOnClick({&root, [onClick, &button] { onClick(button.target); }});
         ui::Text(root, "Caption", {x, -72}, {kPitch, 40}, ui::kOutlined.Size(22).Outline(2.5F)).SetText(button.caption);
         x += kPitch;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -12,6 +13,9 @@ enum class ShareTarget;
 /// A row of five buttons, 640 x 150, each of which photographs the screen and shares the picture in its own way.
 class ShareBar : public Component {
 public:
+    /// Only the buttons, for a popup that has its picture already.
+    static void BuildButtons(Node& root, const Callback<ShareTarget>& onClick);
+
     void Build(Node& root);
 
 private:

@@ -11,9 +11,7 @@
 #ifdef WITH_ShopPopup
 #include "popups/shop/ShopPopup.h"
 #endif
-#ifdef WITH_RankingPopup
 #include "popups/social/RankingPopup.h"
-#endif
 #include "progression/quest/QuestPopup.h"
 #include "progression/upgrade/UpgradePopup.h"
 #include "screens/menu/Badge.h"
@@ -176,9 +174,7 @@ void UIMenuMyRestaurant::OnClickBtnQuest() {
 
 void UIMenuMyRestaurant::OnClickRanking() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_RankingPopup
     PopupManager::Instance().Show<RankingPopup>();
-#endif
 }
 
 void UIMenuMyRestaurant::OnClickShopPopup() {

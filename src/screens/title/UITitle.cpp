@@ -17,9 +17,7 @@
 #include "framework/anim/QNTrigger.h"
 #include "framework/anim/QNTweenAnimation.h"
 #include "platform/Random.h"
-#ifdef WITH_OptionPopup
 #include "popups/settings/OptionPopup.h"
-#endif
 #include "screens/title/UITitleCustomerController.h"
 #include "screens/title/UITitleIconSleep.h"
 #include "screens/title/UITitleLogo.h"
@@ -141,12 +139,10 @@ void UITitle::PlayIconSleepAnimation() {
 
 void UITitle::OnClickBtnOption() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_OptionPopup
     if (auto* options = PopupManager::Instance().Show<OptionPopup>()) {
         m_checkSoundEffect = false;
         options->SetCloseCallback({this, [this] { m_checkSoundEffect = true; }});
     }
-#endif
 }
 
 // ---- Waking up and leaving

@@ -1,0 +1,161 @@
+#include "popups/settings/OptionPopup.h"
+
+#include "framework/LocalizeManager.h"
+#include "framework/MessageManager.h"
+#include "framework/PopupManager.h"
+#include "framework/QNTimerController.h"
+#include "framework/SoundManager.h"
+#include "framework/kit/Kit.h"
+#include "popups/common/CommonPopup.h"
+#include "popups/common/LoadingPopup.h"
+#include "popups/settings/ChangeLanguagePopup.h"
+#include "popups/settings/LoadDataPopup.h"
+#include "popups/settings/Reload.h"
+#include "popups/social/PelloranPopup.h"
+#include "services/PluginManager.h"
+#include "state/GameManager.h"
+
+namespace solvarra {
+
+void OptionPopup::Show() {
+    TapToClosePopup::Show();
+    RefreshToggles();
+    RefreshPrivacy();
+}
+
+Action OptionPopup::Clicking(Action action) {
+    return {this, [action = std::move(action)] {
+                SoundManager::Instance().PlayEffect_Button();
+                action();
+            }};
+}
+
+// ---- The switches
+
+void OptionPopup::Toggle::Refresh(bool on) const {
+    face->SetSprite(ui::ButtonArt(on ? ui::Tone::Green : ui::Tone::Grey));
+    icon->SetSprite(ui::Art(on ? onArt : offArt));
+}
+
+void OptionPopup::RefreshToggles() {
+    const GameManager& game = GameManager::Instance();
+    m_vibration.Refresh(game.vibration());
+    m_notification.Refresh(game.pushPermission());
+    m_sound.Refresh(game.sound());
+    m_soundEffect.Refresh(game.soundEffect());
+}
+
+void OptionPopup::OnClickVibration() {
+    GameManager& game = GameManager::Instance();
+    game.SetVibration(!game.vibration());
+    SoundManager::Instance().PlayEffect_Button();
+    RefreshToggles();
+}
+
+void OptionPopup::OnClickNotification() {
+    GameManager& game = GameManager::Instance();
+    const bool on = !game.pushPermission();
+    game.SetPushPermission(on);
+    // This is the flag that the end of each day asks before it schedules them anew.
+    game.SetPush(on);
+    if (on) {
+        PluginManager::Instance().SettingPushNotification();
+    } else {
+        PluginManager::Instance().CancelPushNotification();
+    }
+    SoundManager::Instance().PlayEffect_Button();
+    RefreshToggles();
+}
+
+void OptionPopup::OnClickSound() {
+    GameManager& game = GameManager::Instance();
+    SoundManager& sound = SoundManager::Instance();
+    game.SetSound(!game.sound());
+    RefreshToggles();
+    if (game.sound()) {
+        sound.PlayEffect_Button();
+        sound.PlayBGM(eBGMType::GameMain);
+    } else {
+        sound.PauseBGM();
+    }
+}
+
+void OptionPopup::OnClickSoundEffect() {
+    GameManager& game = GameManager::Instance();
+    game.SetSoundEffect(!game.soundEffect());
+    SoundManager::Instance().PlayEffect_Button();
+    RefreshToggles();
+}
+
+// ---- The entries
+
+void OptionPopup::OnClickLanguage() {
+    PopupManager::Instance().Show<ChangeLanguagePopup>();
+}
+
+void OptionPopup::OnClickRating() {
+    PluginManager::Instance().OpenAppStorePage();
+}
+
+void OptionPopup::OnClickUpdatePrivacy() {
+    PluginManager::Instance().ShowPrivacyOptionsForm({this, &OptionPopup::RefreshPrivacy});
+}
+
+void OptionPopup::RefreshPrivacy() {
+    const bool required = PluginManager::Instance().IsPrivacyOptionsRequired();
+    m_btnUpdatePrivacyLabel->SetText(Format(required ? "{0} : On" : "{0} : Off", Localize("OptionPopup_UpdatePrivacy")));
+}
+
+void OptionPopup::OnClickPelloran() {
+    PopupManager::Instance().Show<PelloranPopup>();
+}
+
+void OptionPopup::OnClickMail() {
+    const std::string& address = PluginManager::Instance().makerLinks().supportMail.ForCurrentLanguage();
+    CommonPopup::Tell(address.empty() ? Localize("OptionPopup_Mail_None")
+                                      : Format("{0}\n\n{1}", Localize("OptionPopup_Mail"), address));
+}
+
+// ---- Restoring the backup
+
+void OptionPopup::OnClickLoadData() {
+    constexpr float kShortestWait = 0.5F;
+    if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
+    // Not `After`: the waiting popup must go even if the back key closes the settings under it.
+    QNTimerController::Instance().PlayTimerAnimation(kShortestWait, {this, &OptionPopup::OnClickLoadDataConfirm});
+}
+
+void OptionPopup::OnClickLoadDataConfirm() {
+    PluginManager::Instance().LoadDataFromServer({this, &OptionPopup::OnFinishedLoadData});
+}
+
+void OptionPopup::OnFinishedLoadData(eCallBackType callBackType, const std::string& serverData) {
+    PopupManager::Instance().Close<LoadingPopup>();
+    if (callBackType != eCallBackType::Success) return GameManager::ShowCallbackMessagePopup(callBackType);
+    if (serverData.empty()) return GameManager::ShowCallbackMessagePopup(eCallBackType::LoadDataNotExist);
+
+    GameManager& game = GameManager::Instance();
+    const std::optional<SaveSummary> copy = game.InspectSaveData(serverData);
+    if (!copy) return GameManager::ShowCallbackMessagePopup(eCallBackType::LoadDataFail);
+    m_tempSaveData = serverData;
+    game.SetFirstLoadData(true);
+
+    if (copy->gold <= game.gold() && copy->dayCount <= game.dayCount()) {
+        CommonPopup::Tell(Localize("Option_LoadData_LastestData"));
+    } else if (auto* offer = PopupManager::Instance().Show<LoadDataPopup>()) {
+        offer->Init(copy->gold, copy->dayCount);
+        offer->SetOnClickApplyCallback({this, &OptionPopup::OnClickLoadConfirm});
+        offer->SetOnClickCancelCallback(nullptr);
+    }
+}
+
+void OptionPopup::OnClickLoadConfirm() {
+    RestoreBackup(m_tempSaveData, {this, &OptionPopup::OnFinisehdLoad});
+}
+
+void OptionPopup::OnFinisehdLoad() {
+    Send(eMessageReceiver::GameMain, eMessageType::GameMain_OnFinishedLoadData);
+    Close();
+}
+
+}  // namespace solvarra

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Weak.h"
+#include "framework/LocalizeManager.h"
+#include "framework/PopupManager.h"
+#include "popups/settings/OptionPopup.h"
+#include "services/PluginManager.h"
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+
+namespace solvarra {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+class Settings : public GameTest {
+protected:
+    static GameManager& Game() { return GameManager::Instance(); }
+    static MakerLinks& Links() { return PluginManager::Instance().makerLinks(); }
+
+    void OpenFromTitle() {
+        SaveGame([](GameManager& game) { game.savedGame().gold = 500; });
+        Start();
+        Tap("BtnOption");
+        WaitFor("OptionPopup/Group/CloseText");
+    }
+
+    void OpenAlone() {
+        SaveGame();
+        StartStage();
+        PluginManager::Instance().Init();
+        PopupManager::Instance().Show<OptionPopup>();
+        WaitFor("CloseText");
+    }
+
+    /// Reads the message that comes, and closes it.
+    std::string TakeMessage() {
+        WaitFor("Message/Desc");
+        const std::string text = TextOf("Message/Desc");
+        Tap("BtnConfirm");
+        WaitUntilGone("CommonPopup");
+        return text;
+    }
+
+    void SetBackup(const std::string& text) { platform.cloudStore.Set("SolvarraRestaurantSaveData", text); }
+
+    /// Backs this game up as it would be with that much gold.
+    void SetBackupWithGold(int gold) {
+        const int real = std::exchange(Game().savedGame().gold, gold);
+        SetBackup(Game().GetSaveData());
+        Game().savedGame().gold = real;
+    }
+
+    void ConfirmAndComeBack() {
+        const Weak<Node> oldScene = &WaitFor("OptionPopup");
+        Wait(1);
+        EXPECT_TRUE(oldScene.Get()) << "the scene was reloaded under the message";
+        Tap("BtnConfirm");
+        WaitUntil([&] { return !oldScene.Get(); }, "the reload");
+        EnterRestaurant();
+    }
+};
+
+TEST_F(Settings, TheSwitchesWorkAtOnceAndAreSavedOnlyLater) {
+    OpenFromTitle();
+    Shot("Settings");
+    const auto stored = platform.store.Values();
+    Tap("BtnVibration");
+    driver->TakeSounds();
+    Tap("BtnSound");
+    Tap("BtnSoundEffect");
+    EXPECT_THAT(driver->TakeSounds(), IsEmpty());
+    EXPECT_FALSE(Game().vibration() || Game().sound() || Game().soundEffect());
+    EXPECT_EQ(platform.store.Values(), stored);
+    Wait(1);
+    Shot("SettingsOff");
+}
+
+TEST_F(Settings, RemindersThatAreSwitchedOffStayOff) {
+    platform.kind = PlatformKind::Android;
+    OpenAlone();
+    for (int round = 0; round < 2; ++round) {
+        Tap("BtnNotification");
+        EXPECT_EQ(platform.notifications.scheduled.count("push01"), 1U);
+        Tap("BtnNotification");
+        // As at the end of a day.
+        PluginManager::Instance().SettingPushNotification();
+        EXPECT_THAT(platform.notifications.scheduled, IsEmpty());
+    }
+}
+
+TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
+    OpenAlone();
+    Links() = {.blog = "blog"};
+    Tap("BtnTermsOfUse");
+    EXPECT_EQ(TakeMessage(), Localize("SystemMessage_LinkNotAvailable"));
+    Tap("BtnMail");
+    EXPECT_EQ(TakeMessage(), Localize("OptionPopup_Mail_None"));
+    Tap("BtnBlog");
+    EXPECT_THAT(platform.openedUrls, ElementsAre("blog"));
+
+    platform.consent.privacyOptions = PrivacyOptions::Required;
+    Tap("BtnUpdatePrivacy");
+    Tap("BtnPelloran");
+    Wait(1);
+    EXPECT_THAT(TextOf("BtnUpdatePrivacy/Label"), EndsWith(" : On"));
+    EXPECT_FALSE(Shows("BtnEntry0"));
+    Shot("OtherGamesNone");
+}
+
+TEST_F(Settings, PlayersInKoreanGetTheirOwnAddressesWhereThereAreAny) {
+    OpenAlone();
+    Links() = {.supportMail = {"mail", "mail-kr"},
+               .storePage = "maker",
+               .otherGames = {{"First ((game))", "Icon/IconCow", {"first", "first-kr"}}, {"Second", "", {"second"}}}};
+    Tap("BtnPelloran");
+    Tap("BtnEntry0");
+    Wait(1);
+    Shot("OtherGames");
+    LocalizeManager::Instance().SetCurrLanguage(eLanguageType::Korean);
+    for (const char* entry : {"BtnEntry0", "BtnEntry1", "BtnEntry2"}) Tap(entry);
+    EXPECT_THAT(platform.openedUrls, ElementsAre("first", "first-kr", "second", "maker"));
+
+    driver->Back();
+    Tap("BtnMail");
+    EXPECT_THAT(TakeMessage(), EndsWith("\n\nmail-kr"));
+}
+
+TEST_F(Settings, ABackupThatIsMissingBrokenOrBehindChangesNothing) {
+    OpenFromTitle();
+    const auto answer = [&] {
+        Tap("BtnLoadData");
+        return TakeMessage();
+    };
+    EXPECT_EQ(answer(), Localize("SystemMessage_GooglePlayLoadFromServerFail"));
+
+    const std::string before = Game().GetSaveData();
+    SetBackup(before.substr(0, before.size() / 2));
+    EXPECT_EQ(answer(), Localize("SystemMessage_LoadDataFail"));
+    EXPECT_EQ(Game().GetSaveData(), before);
+    driver->Log().Take();
+
+    for (const int gold : {499, 500}) {
+        SetBackupWithGold(gold);
+        EXPECT_EQ(answer(), Localize("Option_LoadData_LastestData"));
+    }
+}
+
+TEST_F(Settings, ABackupThatIsAheadIsRestoredOnlyOnRequest) {
+    OpenFromTitle();
+    SetBackupWithGold(123456);
+    Tap("BtnLoadData");
+    Tap("BtnCancel");
+    WaitUntilGone("LoadDataPopup");
+    EXPECT_EQ(Game().gold(), 500);
+
+    Tap("BtnLoadData");
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    Shot("Backup");
+    EXPECT_EQ(TextOf("Current/Gold"), "500");
+    EXPECT_EQ(TextOf("Backup/Gold"), "123456");
+    Tap("BtnApply");
+    ConfirmAndComeBack();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(Game().gold(), 123456);
+}
+
+TEST_F(Settings, ANewLanguageComesBackThroughAReloadWithTheGameIntact) {
+    OpenFromTitle();
+    LocalizeManager& texts = LocalizeManager::Instance();
+    const bool hasGerman = Resources::Instance().LoadText("XML/Localization")->find("<German>") != std::string::npos;
+    // A build with only English can still change to it.
+    const eLanguageType from = hasGerman ? eLanguageType::English : eLanguageType::German;
+    const eLanguageType to = hasGerman ? eLanguageType::German : eLanguageType::English;
+    texts.SetCurrLanguage(from);
+
+    Tap("BtnLanguage");
+    Wait(1);
+    Shot("Languages");
+    Tap(Format("{0}/Btn", from));
+    EXPECT_FALSE(Shows("CommonPopup"));
+    driver->Drag({0, 0}, {0, -400});
+    Tap(Format("{0}/Btn", to));
+    WaitFor("Message/Desc");
+    EXPECT_EQ(TextOf("Message/Desc"), Localize("OptionPopup_Language_CompleteAndReload"));
+    ConfirmAndComeBack();
+
+    EXPECT_EQ(texts.currLanguage(), to);
+    EXPECT_EQ(Game().gold(), 500);
+    EXPECT_EQ(Game().dayCount(), 2);
+    Tap("BtnRanking");
+    Wait(1);
+    EXPECT_EQ(TextOf("MyRanking/Score"), Localize("UIMenu_Ranking_NoScore"));
+}
+
+TEST_F(Settings, TheLanguageListScrollsToTheCurrentOne) {
+    OpenAlone();
+    LocalizeManager::Instance().SetCurrLanguage(eLanguageType::Swedish);
+    Tap("BtnLanguage");
+    Wait(1);
+    EXPECT_NEAR(WaitFor("Well/List").ScreenRect().max.y - WaitFor("Swedish").ScreenPosition().y, 325, 0.5);
+}
+
+}  // namespace
+}  // namespace solvarra
