@@ -17,8 +17,8 @@ void RankingPopup::Build(Node& root) {
     ui::Ribbon(panel, "UIMenu_Ranking", ui::Tone::Orange);
 
     const auto addTab = [&](eRankingType type, float x, ui::Tone tone, Color color) {
-        const auto made = ui::TextButton(panel, Format("Btn{0}", type), {x, 460}, {198, 88}, tone,
-                                         Format("UpgradePopup_{0}", type));
+        const auto made =
+            ui::TextButton(panel, Format("Btn{0}", type), {x, 460}, {198, 88}, tone, Format("UpgradePopup_{0}", type));
         made.label->SetFontSize(32);
         made.button->SetOnClick({this, [this, type] { OnClickTab(type); }});
         return Tab{type, made.face, made.label, ui::ButtonArt(tone), color};

@@ -136,10 +136,11 @@ TEST_F(Settings, ABackupThatIsMissingBrokenOrBehindChangesNothing) {
     };
     EXPECT_EQ(answer(), Localize("SystemMessage_GooglePlayLoadFromServerFail"));
 
-    const std::string before = Game().GetSaveData();
-    SetBackup(before.substr(0, before.size() / 2));
+    const std::string before = Game().GetPlainSaveData();
+    const std::string whole = Game().GetSaveData();
+    SetBackup(whole.substr(0, whole.size() / 2));
     EXPECT_EQ(answer(), Localize("SystemMessage_LoadDataFail"));
-    EXPECT_EQ(Game().GetSaveData(), before);
+    EXPECT_EQ(Game().GetPlainSaveData(), before);
     driver->Log().Take();
 
     for (const int gold : {499, 500}) {

@@ -25,7 +25,7 @@ protected:
     void AddRivals() {
         constexpr std::pair<const char*, std::int64_t> kRivals[] = {
             {"<color=#FF0000>Mochi", (1LL << 32) + 5}, {"Biscuit", 12500}, {"Pepper", 1900}, {"Noodle Bar", 1400},
-            {"The Very Hungry Tabby's Diner", 900}, {"Miso", 500}, {"Olive", 250}, {"Bean", 20}};
+            {"The Very Hungry Tabby's Diner", 900},    {"Miso", 500},      {"Olive", 250},   {"Bean", 20}};
         ScorePage page;
         for (const auto& [name, score] : kRivals) {
             page.scores.push_back({Player{name, name}, std::ssize(page.scores) + 1, score});
