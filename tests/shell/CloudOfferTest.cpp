@@ -47,7 +47,7 @@ TEST_F(CloudOfferTest, AGameThatIsAheadIsOfferedAgainOnRequestAndThenApplied) {
     WaitFor("LoadingCat");
     EnterRestaurant();
     EXPECT_EQ(TextOf("BtnGold/Gold"), "4,321");
-    EXPECT_EQ(platform.consent.requests, 1);
+    EXPECT_EQ(platform.consent.requests, 2) << "one update and one form, in the first scene only";
     Start();
     EXPECT_EQ(Game().dayCount(), 9);
 }
