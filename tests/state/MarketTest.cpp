@@ -58,7 +58,7 @@ TEST_F(MarketTest, StallsOpenOnceAndInAnyOrder) {
     game.AddShopkeeper(2, Upgrade::Market_Dessert);
     EXPECT_EQ(game.GetShopKepperCount(), 2);
     EXPECT_EQ(stall.GetCurrentItemCount(0), 0);
-    EXPECT_TRUE(stall.IsPossiblePurchase()) << "a sold-out slot still counts";
+    EXPECT_FALSE(stall.IsPossiblePurchase()) << "a sold-out slot does not count";
     Staging::SetGold(stall.GetItemPrice(0) - 1);
     EXPECT_FALSE(game.IsPossiblePurchaseDessert());
 }
