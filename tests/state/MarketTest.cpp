@@ -59,6 +59,7 @@ TEST_F(MarketTest, StallsOpenOnceAndInAnyOrder) {
     EXPECT_EQ(game.GetShopKepperCount(), 2);
     EXPECT_EQ(stall.GetCurrentItemCount(0), 0);
     EXPECT_FALSE(stall.IsPossiblePurchase()) << "a sold-out slot does not count";
+    stall.RefreshShopkeeperData();
     Staging::SetGold(stall.GetItemPrice(0) - 1);
     EXPECT_FALSE(game.IsPossiblePurchaseDessert());
 }
