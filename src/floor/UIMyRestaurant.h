@@ -99,6 +99,8 @@ public:
 
     void RefreshRemainFoodCount_AtInventory();
     void RefreshExpension();
+    /// The parts of the picture that the expansion changes.
+    void RefreshBuilding();
     void RefreshFloor();
     void RefreshFurnitureBasic();
     void EnableWaitingLine();
@@ -141,8 +143,6 @@ private:
     void OnDisable() override;
     /// What every morning begins with, the first one too.
     void ClearFloor();
-    /// The parts of the picture that the expansion changes.
-    void RefreshBuilding();
     void ShowWaitingLine();
     void Slide(Vec2 from, Vec2 to);
     void Tutorial_ShowBtnCall();

@@ -11,6 +11,10 @@
 #include "shell/GameMain.h"
 #include "shell/UITouch.h"
 
+#ifdef SOLVARRA_DEVELOPMENT
+#include "devtools/UITest.h"
+#endif
+
 namespace solvarra {
 
 void GameMain::Build(Node& root) {
@@ -31,6 +35,10 @@ void GameMain::Build(Node& root) {
 
     // Each of these wakes when its turn comes.
     for (int i = 0; i < root.ChildCount(); ++i) root.Child(i).SetActive(false);
+#ifdef SOLVARRA_DEVELOPMENT
+    Instantiate<UITest>(root, "UITest", *this, *m_UIMyRestaurant, *m_UIMenu);
+    m_popupList->SetAsLastSibling();
+#endif
     Instantiate<UITouch>(root, "UITouch");
 }
 

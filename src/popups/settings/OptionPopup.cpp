@@ -19,7 +19,6 @@ namespace solvarra {
 
 void OptionPopup::Show() {
     TapToClosePopup::Show();
-    RefreshToggles();
     RefreshPrivacy();
 }
 
@@ -28,63 +27,6 @@ Action OptionPopup::Clicking(Action action) {
                 SoundManager::Instance().PlayEffect_Button();
                 action();
             }};
-}
-
-// ---- The switches
-
-void OptionPopup::Toggle::Refresh(bool on) const {
-    face->SetSprite(ui::ButtonArt(on ? ui::Tone::Green : ui::Tone::Grey));
-    icon->SetSprite(ui::Art(on ? onArt : offArt));
-}
-
-void OptionPopup::RefreshToggles() {
-    const GameManager& game = GameManager::Instance();
-    m_vibration.Refresh(game.vibration());
-    m_notification.Refresh(game.pushPermission());
-    m_sound.Refresh(game.sound());
-    m_soundEffect.Refresh(game.soundEffect());
-}
-
-void OptionPopup::OnClickVibration() {
-    GameManager& game = GameManager::Instance();
-    game.SetVibration(!game.vibration());
-    SoundManager::Instance().PlayEffect_Button();
-    RefreshToggles();
-}
-
-void OptionPopup::OnClickNotification() {
-    GameManager& game = GameManager::Instance();
-    const bool on = !game.pushPermission();
-    game.SetPushPermission(on);
-    // This is the flag that the end of each day asks before it schedules them anew.
-    game.SetPush(on);
-    if (on) {
-        PluginManager::Instance().SettingPushNotification();
-    } else {
-        PluginManager::Instance().CancelPushNotification();
-    }
-    SoundManager::Instance().PlayEffect_Button();
-    RefreshToggles();
-}
-
-void OptionPopup::OnClickSound() {
-    GameManager& game = GameManager::Instance();
-    SoundManager& sound = SoundManager::Instance();
-    game.SetSound(!game.sound());
-    RefreshToggles();
-    if (game.sound()) {
-        sound.PlayEffect_Button();
-        sound.PlayBGM(eBGMType::GameMain);
-    } else {
-        sound.PauseBGM();
-    }
-}
-
-void OptionPopup::OnClickSoundEffect() {
-    GameManager& game = GameManager::Instance();
-    game.SetSoundEffect(!game.soundEffect());
-    SoundManager::Instance().PlayEffect_Button();
-    RefreshToggles();
 }
 
 // ---- The entries

@@ -2,6 +2,7 @@
 #include "framework/PopupTemplate.h"
 #include "framework/kit/Kit.h"
 #include "popups/settings/OptionPopup.h"
+#include "popups/settings/SettingSwitch.h"
 #include "services/PluginManager.h"
 
 namespace solvarra {
@@ -24,21 +25,11 @@ void OptionPopup::Build(Node& root) {
 }
 
 void OptionPopup::BuildToggles(Node& well) {
-    const auto add = [&](std::string_view name, Vec2 position, std::string_view onArt, std::string_view offArt,
-                         void (OptionPopup::*onClick)()) {
-        const auto made = ui::IconTextButton(well, Format("Btn{0}", name), position, {284, 106}, ui::Tone::Green, onArt,
-                                             Format("OptionPopup_{0}", name));
-        made.label->SetFontSize(34);
-        made.button->SetOnClick({this, onClick});
-        return Toggle{made.face, made.face->GetNode().Find("Icon")->Get<Image>(), onArt, offArt};
-    };
-    m_sound = add("Sound", {-146, 55}, "Icon/IconMusic", "Icon/IconMusicOff", &OptionPopup::OnClickSound);
-    m_soundEffect =
-        add("SoundEffect", {146, 55}, "Icon/IconSoundOn", "Icon/IconSoundOff", &OptionPopup::OnClickSoundEffect);
-    m_vibration =
-        add("Vibration", {-146, -59}, "Icon/IconVibrationOn", "Icon/IconVibrationOff", &OptionPopup::OnClickVibration);
-    m_notification = add("Notification", {146, -59}, "Icon/IconNotificationOn", "Icon/IconNotificationOff",
-                         &OptionPopup::OnClickNotification);
+    constexpr Vec2 kSize{284, 106};
+    SettingSwitch::Create(well, Setting::Sound, {-146, 55}, kSize);
+    SettingSwitch::Create(well, Setting::SoundEffect, {146, 55}, kSize);
+    SettingSwitch::Create(well, Setting::Vibration, {-146, -59}, kSize);
+    SettingSwitch::Create(well, Setting::Notification, {146, -59}, kSize);
 }
 
 void OptionPopup::BuildEntries(Node& list) {

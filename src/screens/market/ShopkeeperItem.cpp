@@ -6,6 +6,7 @@
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "framework/kit/Kit.h"
 #include "screens/market/GoodsPicture.h"
+#include "popups/shop/ShopPopup.h"
 #include "screens/market/MarketOffers.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "state/GameManager.h"
@@ -105,7 +106,7 @@ void ShopkeeperItem::ExplainRefusal() {
     if (m_count <= 0) {
         if (m_buttonType == eButtonType::Add) OfferMarketUpgrade(m_upgradeType);
     } else if (game.gold() < m_price) {
-        PopupManager::Instance().Show("ShopPopup");
+        if (auto* shop = PopupManager::Instance().Show<ShopPopup>()) shop->Init(eShopItemType::Gold);
     } else {
         TellBasketIsFull(*this, m_foodCategoryType, game.CheckInventoryCapacityMax(m_foodCategoryType));
     }

@@ -11,12 +11,10 @@
 #include "framework/anim/QNScaleAnimation.h"
 #include "popups/common/CharacterMessagePopup.h"
 #include "popups/records/ReportDetailPopup.h"
-#ifdef WITH_ShopPopup
 #include "popups/shop/ShopPopup.h"
-#endif
 #include "screens/market/UIMenuSolvarra.h"
 #include "screens/market/UIMenuUseGold.h"
-#include "screens/menu/Badge.h"
+#include "framework/kit/Badge.h"
 #include "screens/menu/MenuRules.h"
 #include "screens/menu/UIMenuDay.h"
 #include "screens/menu/UIMenuDayTime.h"
@@ -166,12 +164,10 @@ void UIMenu::OnClickBtnDayCount() {
 void UIMenu::OnClickBtnGold() {
     SoundManager::Instance().PlayEffect_Button();
     if (!IsTopBarUsable()) return;
-#ifdef WITH_ShopPopup
     if (auto* shop = PopupManager::Instance().Show<ShopPopup>()) {
         shop->Init(eShopItemType::Gold);
         shop->SetCloseCallback({m_myRestaurantGroup, &UIMenuMyRestaurant::RefreshShopIcon});
     }
-#endif
 }
 
 // ---- The opening

@@ -13,7 +13,7 @@
 #include "framework/kit/Kit.h"
 #include "screens/market/UIMenuSolvarra.h"
 #include "screens/market/UIMenuUseGold.h"
-#include "screens/menu/Badge.h"
+#include "framework/kit/Badge.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/menu/UIMenuBtnAnimation.h"
 #include "screens/menu/UIMenuDay.h"

@@ -8,13 +8,11 @@
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/common/SelectPopup.h"
-#ifdef WITH_ShopPopup
 #include "popups/shop/ShopPopup.h"
-#endif
 #include "popups/social/RankingPopup.h"
 #include "progression/quest/QuestPopup.h"
 #include "progression/upgrade/UpgradePopup.h"
-#include "screens/menu/Badge.h"
+#include "framework/kit/Badge.h"
 #include "screens/menu/MenuRules.h"
 #include "screens/menu/UIMenuBtnAnimation.h"
 #include "screens/tutorial/TutorialPopup.h"
@@ -179,12 +177,10 @@ void UIMenuMyRestaurant::OnClickRanking() {
 
 void UIMenuMyRestaurant::OnClickShopPopup() {
     SoundManager::Instance().PlayEffect_Button();
-#ifdef WITH_ShopPopup
     if (auto* shop = PopupManager::Instance().Show<ShopPopup>()) {
         shop->Init(eShopItemType::SpecialType);
         shop->SetCloseCallback({this, &UIMenuMyRestaurant::RefreshShopIcon});
     }
-#endif
 }
 
 void UIMenuMyRestaurant::OnClickUpgrade() {

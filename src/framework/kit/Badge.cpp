@@ -1,4 +1,4 @@
-#include "screens/menu/Badge.h"
+#include "framework/kit/Badge.h"
 
 #include "engine/scene/Node.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
@@ -8,10 +8,14 @@ namespace solvarra {
 
 void Badge::Build(Node& root, std::string_view icon, Vec2 position) {
     root.SetLocalPosition(position);
-    ui::Icon(root, "Icon", icon, {}, 50);
+    m_icon = &ui::Icon(root, "Icon", icon, {}, 50);
     m_bounceAni = &root.Add<QNScaleBounceAnimation>();
     m_bounceAni->Init(1, 1.25F, 0.6F, 0, 2, true, 1.2F);
     root.SetActive(false);
+}
+
+void Badge::SetTint(Color tint) {
+    m_icon->SetColor(tint);
 }
 
 void Badge::Show(bool shown) {

@@ -7,6 +7,7 @@
 
 namespace solvarra {
 
+class Image;
 class QNScaleBounceAnimation;
 
 /// A bouncing mark on a button, which says that something waits behind it.
@@ -15,8 +16,10 @@ public:
     void Build(Node& root, std::string_view icon, Vec2 position);
 
     void Show(bool shown);
+    void SetTint(Color tint);
 
 private:
+    Image* m_icon = nullptr;
     QNScaleBounceAnimation* m_bounceAni = nullptr;
 };
 

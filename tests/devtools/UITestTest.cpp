@@ -1,0 +1,45 @@
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+
+namespace solvarra {
+namespace {
+
+using TestPanel = GameTest;
+
+#ifdef SOLVARRA_DEVELOPMENT
+
+TEST_F(TestPanel, ItsShortcutsChangeTheGame) {
+    StartInRestaurant();
+    const GameManager& game = GameManager::Instance();
+    const int gold = game.gold();
+    Tap("TestGroup");
+    Shot("test-panel");
+    for (const char* button : {"TestAddGold", "TestAddWeek", "TestAddSales210", "TestAddFood", "TestAddDrink",
+                               "TestFinishUpgrade", "TestFinishUpgrade", "TestRefreshFloor"}) {
+        Tap(button);
+    }
+    EXPECT_EQ(game.gold(), gold + 1000000);
+    EXPECT_EQ(game.dayCount(), 9);
+    EXPECT_EQ(game.reportData().GetSales(9), 210);
+    EXPECT_EQ(game.GetDrinkListCount(), 1);
+    EXPECT_EQ(game.chairCount(), 8);
+    EXPECT_EQ(game.GetShopKepperCount(), 4);
+
+    Tap("TestReport");
+    EXPECT_TRUE(Shows("ReportPopup"));
+    EXPECT_EQ(game.dayCount(), 2);
+    EXPECT_EQ(game.gold(), gold + 2010);
+    EXPECT_TRUE(game.showRestaurantGradeStarAnimation());
+}
+
+#else
+
+TEST_F(TestPanel, IsNotInThePlayersGame) {
+    Start();
+    EXPECT_EQ(driver->Root().Find("UITest"), nullptr);
+}
+
+#endif
+
+}  // namespace
+}  // namespace solvarra

@@ -1,0 +1,172 @@
+#include "progression/upgrade/UpgradePopup.h"
+
+#include "engine/widgets/Button.h"
+#include "floor/RestaurantTest.h"
+#include "framework/PopupManager.h"
+#include "progression/upgrade/UpgradePurchase.h"
+#include "support/Staging.h"
+
+namespace solvarra {
+namespace {
+
+using enum eUpgradeType;
+
+class UpgradePopupTest : public RestaurantTest {
+protected:
+    static bool IsFinished(eUpgradeType type) { return State().GetUpgradeNextSeq(type) >= std::ssize(State().UpgradeRows(type)); }
+
+    void OpenTab(eUpgradeType type) {
+        if (!Shows("UpgradePopup")) Tap("BtnUpgrade");
+        Tap(Format("Tab{0}", UpgradeGroupOf(type)));
+    }
+
+    void TapPurchase(eUpgradeType type) {
+        OpenTab(type);
+        const std::string button = Format("{0}/BtnPurchase", type);
+        for (float y; std::abs((y = WaitFor(button).ScreenPosition().y) + 90) > 440;) {
+            driver->Drag({-100, -90}, {-100, y > 0 ? -490 : 310});
+        }
+        Tap(button);
+    }
+
+    /// Until the list takes taps again, or has made way for the screen's show.
+    void SitThroughPurchase() {
+        WaitUntil(
+            [&] {
+                if (Shows("RewardPopup")) driver->Back();
+                Wait(0.2F);
+                return !Shows("UpgradePopup/TouchBlock");
+            },
+            "the purchase to end");
+    }
+
+    void ShootTabs(std::string_view when) {
+        for (const eUpgradeType tab : {MyCharacter, Restaurant, Market}) {
+            OpenTab(tab);
+            Wait(0.3F);
+            Shot(Format("upgrades-{0}-{1}", when, tab));
+        }
+    }
+};
+
+TEST_F(UpgradePopupTest, EveryRowIsBoughtByTapsAndADayFollows) {
+    int cost = 0;
+    StartInRestaurant([&](GameManager& game) {
+        for (const eUpgradeType type : EnumValues<eUpgradeType>()) {
+            for (const UpgradeData& row : game.UpgradeRows(type).subspan(game.GetUpgradeNextSeq(type))) {
+                cost += row.itemPrice();
+            }
+        }
+        Staging::SetGold(cost);
+        Stock(game, 3, 1);
+        game.SetCheckTutorial_DrinkFurniture();
+        game.SetCheckTutorial_DessertFurniture();
+    });
+    ShootTabs("first");
+
+    // The seats come first, since decorations and fans need their room.
+    std::vector<eUpgradeType> types = EnumValues<eUpgradeType>();
+    types.insert(types.begin(), Restaurant_Seat);
+    for (const eUpgradeType type : types) {
+        while (!IsFinished(type)) {
+            const int next = State().GetUpgradeNextSeq(type);
+            TapPurchase(type);
+            ASSERT_EQ(State().GetUpgradeSeq(type), next) << EnumName(type);
+            SitThroughPurchase();
+        }
+    }
+    EXPECT_EQ(State().gold(), 0);
+    EXPECT_EQ(State().GetShopKepperCount(), 4);
+    EXPECT_EQ(State().blackCatData().GetItemDataListCount(), 3);
+    ShootTabs("last");
+    driver->Back();
+
+    const int day = State().dayCount();
+    Open();
+    WorkUntil([&] { return State().dayCount() > day; }, "the report");
+    EXPECT_GT(State().gold(), 0);
+}
+
+TEST_F(UpgradePopupTest, APurchaseIsMadeOnceAndReachesTheFloorWhateverIsPressed) {
+    StartInRestaurant([](GameManager& game) {
+        while (game.UpgradeRows(Restaurant_Seat)[game.GetUpgradeNextSeq(Restaurant_Seat)].rewardType() !=
+               eUpgradeRewardType::Chair) {
+            Staging::Buy(Restaurant_Seat);
+        }
+        Staging::SetGold(100000);
+    });
+    const int price = State().GetUpgradeNextPrice(Restaurant_Seat);
+    Tap("BtnAddChair");
+    Wait(1.5F);
+    Tap("Restaurant_Seat/BtnPurchase");
+    Wait(0.6F);
+    Shot("upgrades-stamp");
+    for (int i = 0; i < 8; ++i) {
+        TapOver("Restaurant_Seat/BtnPurchase");
+        driver->Back();
+    }
+    WaitUntilGone("UpgradePopup");
+    Wait(2);
+    EXPECT_EQ(State().gold(), 100000 - price);
+    EXPECT_TRUE(Floor().Seats().CheckEmptySeat(1));
+
+    Start();
+    EXPECT_EQ(State().chairCount(), 2);
+}
+
+TEST_F(UpgradePopupTest, RefusalsCostNothingAndSayWhatIsMissing) {
+    StartInRestaurant([](GameManager& game) {
+        Staging::Buy(Restaurant_Decoration, 5);
+        while (UpgradePurchase::Obstacle(Restaurant_Promote).empty()) Staging::Buy(Restaurant_Promote);
+        Staging::Buy(MyCharacter_Serve, kAllLevels);
+        Staging::SetGold(std::max(game.GetUpgradeNextPrice(Restaurant_Decoration),
+                                  game.GetUpgradeNextPrice(Restaurant_Promote)));
+    });
+    const int gold = State().gold();
+    for (const auto& [type, alert] :
+         {std::pair{Restaurant_Decoration, "Expand"}, {Restaurant_Promote, "waiting line"}}) {
+        TapPurchase(type);
+        EXPECT_NE(TextOf("Message/Desc").find(alert), std::string::npos);
+        Tap("BtnConfirm");
+        Wait(2);
+        EXPECT_TRUE(driver->TapPoint("Restaurant_Seat/BtnPurchase"));
+    }
+
+    OpenTab(MyCharacter);
+    WaitFor("MyCharacter_Serve/BtnPurchase").Get<Button>()->Click();
+    EXPECT_EQ(State().gold(), gold);
+
+    Staging::SetGold(0);
+    TapPurchase(MyCharacter_MoveSpeed);
+    EXPECT_TRUE(Shows("ShopPopup"));
+    EXPECT_EQ(State().GetUpgradeSeq(MyCharacter_MoveSpeed), -1);
+}
+
+TEST_F(UpgradePopupTest, WhatIsBoughtAtTheMarketOpensThere) {
+    StartInRestaurant([](GameManager& game) {
+        Staging::FinishTutorial();
+        Staging::SetGold(1000000);
+        game.restaurantData().SetCheckAlreadyInvite_Solvarra(false);
+    });
+    Tap("BtnSolvarra");
+    WaitFor("UISolvarra");
+    Wait(4);
+    for (const eUpgradeType type : {Market_Dessert, Market_BlackCat, Market_Special}) {
+        while (!IsFinished(type)) {
+            if (!Shows("UpgradePopup")) {
+                Wait(3);
+                PopupManager::Instance().Show<UpgradePopup>()->Init(Market, None);
+            }
+            TapPurchase(type);
+            SitThroughPurchase();
+        }
+    }
+    if (Shows("UpgradePopup")) driver->Back();
+    Wait(3);
+    Shot("upgrades-market");
+    EXPECT_EQ(State().GetShopkeeperData(2)->GetCurrentItemListCount(), 3);
+    EXPECT_EQ(State().GetShopkeeperData(3)->GetCurrentItemListCount(), 5);
+}
+
+}  // namespace
+}  // namespace solvarra
