@@ -81,19 +81,20 @@ void InventoryPopup::Build(Node& root) {
     ui::Ribbon(panel, "UIMenu_Inventory");
     m_shelves = &Instantiate<StockShelves>(panel, "Stock", Vec2{0, -88}, 840.0F);
 
-    const auto addTab = [&](eFoodCategoryType category, float x, ui::Tone tone, std::string_view art, Color color) {
-        const auto tab = ui::TextButton(panel, Format("Btn{0}", category), {x, 418}, {210, 132}, tone,
+    const auto addTab = [&](eFoodCategoryType category, float x, std::string_view art, Color color) {
+        const auto tab = ui::TextButton(panel, Format("Btn{0}", category), {x, 418}, {210, 132}, ui::Tone::Cream,
                                         Format("UIMenu_{0}", category));
         tab.label->SetFontSize(32);
+        tab.label->SetOutline(Color::White(), 3);
         tab.label->GetNode().SetSize({194, 48});
         tab.label->GetNode().SetLocalPosition({0, -29});
         tab.button->SetOnClick({this, [this, category] { OpenTab(category); }});
         m_tabs.push_back({category, tab, &ui::Icon(tab.face->GetNode(), "Icon", art, {0, 26}, 66), color});
     };
     using enum eFoodCategoryType;
-    addTab(FoodMaterial, -220, ui::Tone::Yellow, "FoodMaterial/FoodMaterial103", Color::Hex(0x6B4B0F));
-    addTab(Drink, 0, ui::Tone::Teal, "Drink/Drink201", Color::Hex(0x5F7A79));
-    addTab(Dessert, 220, ui::Tone::Blue, "Dessert/Dessert308", Color::Hex(0x717DAB));
+    addTab(FoodMaterial, -220, "FoodMaterial/FoodMaterial103", Color::Hex(0x6B4B0F));
+    addTab(Drink, 0, "Drink/Drink201", Color::Hex(0x5F7A79));
+    addTab(Dessert, 220, "Dessert/Dessert308", Color::Hex(0x717DAB));
 }
 
 void FoodListPopup::Build(Node& root) {

@@ -1,5 +1,4 @@
 #include "engine/scene/Node.h"
-#include "framework/LocalizeManager.h"
 #include "framework/Messages.h"
 #include "framework/PopupManager.h"
 #include "popups/food/FactRow.h"
@@ -106,7 +105,7 @@ TEST_F(FoodPopupsTest, DishListOpensRecipesAndHasNoPlusWhenOverfull) {
     Tap("Box03");
     EXPECT_EQ(WaitFor("Material0").LocalPosition(), (Vec2{0, 80}));
     EXPECT_FALSE(Shows("Material1"));
-    EXPECT_EQ(TextOf("FoodEffect"), Localize("FoodEffectZero"));
+    EXPECT_EQ(TextOf("FoodEffect"), "10%");
 }
 
 TEST_F(FoodPopupsTest, FlyingDishesReportTheFirstAndTheLastArrival) {

@@ -44,6 +44,7 @@ protected:
         StartInRestaurant([&](GameManager& game) {
             if (prepare) prepare(game);
             game.SetCheckTutorial_RareFood();
+            game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
             for (const Unit& unit : stock) game.AddFoodItem(eFoodCategoryType::FoodMaterial, unit.type, unit.grade);
         });
         Tap("BtnGoToUICook");
