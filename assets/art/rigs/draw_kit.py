@@ -67,6 +67,7 @@ def surfaces():
     size = (110, 110)
     write_sprite("Kit", "CardDashed", size,
                  f'<g stroke-dasharray="11 9.4">{box(size, 3, 20, CREAM, "#C9A876", 3.5)}</g>')
+    piece("Thumb", (8, 20), (0, 6, 0, 6), box((8, 20), 0, 4, "#B98652"))
     size = (40, 14)
     piece("Shelf", size, (10, 0, 10, 0), box(size, 0, 6, "#B98652"), box(size, 0, 5, CRUST, bottom=5))
     size = (48, 34)

@@ -16,11 +16,11 @@ def wall():
     art += props.tiles(LEFT, 100, RIGHT, 300, "#E4F3EE", "#B5DCD4", (60, 34)) + block(LEFT, 298, RIGHT, 312, TEAL, 0)
     art += block(LEFT, 700, RIGHT, 730, WOOD, 0)
     art += "".join(props.bunting(x, x + 280, 698, 18) for x in (-420, -140, 140))
-    art += at(0, 528, props.shelf(140), 1.4) + at(-300, 330, props.shelf(38), 1.3) + at(300, 330, props.shelf(38), 1.3)
-    for x, y, thing, size in ((-165, 528, props.jar(RED), 1.5), (-128, 528, props.jar(YELLOW, 32), 1.5),
-                              (-70, 528, props.books(), 1.5), (5, 528, props.jar(GREEN, 28), 1.5),
-                              (42, 528, props.jar(VIOLET, 18), 1.5), (98, 528, props.sack(), 1.15),
-                              (160, 528, props.leafy_plant(), 0.9), (-322, 330, props.cup(BLUE), 1.5),
+    art += at(-300, 330, props.shelf(38), 1.3) + at(300, 330, props.shelf(38), 1.3)
+    for x, y, thing, size in ((-165, 492, props.jar(RED), 1.5), (-128, 492, props.jar(YELLOW, 32), 1.5),
+                              (-70, 492, props.books(), 1.5), (5, 492, props.jar(GREEN, 28), 1.5),
+                              (42, 492, props.jar(VIOLET, 18), 1.5), (98, 492, props.sack(), 1.15),
+                              (160, 492, props.leafy_plant(), 0.9), (-322, 330, props.cup(BLUE), 1.5),
                               (-281, 330, props.cup(WHITE), 1.5), (272, 330, props.bottle(GREEN), 1.5),
                               (296, 330, props.bottle(RED), 1.5), (327, 330, props.jar(ORANGE), 1.3)):
         art += at(x, y, thing, size)

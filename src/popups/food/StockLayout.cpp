@@ -37,7 +37,7 @@ void ItemPicture::Build(Node& root, Vec2 position, float side) {
 
     m_white = &ui::Icon(m_image->GetNode(), "Glow", "", {}, side);
     m_whiteAni = &m_white->GetNode().Add<QNFadeBounceAnimation>();
-    m_whiteAni->Init(0.05F, 0.55F, 1.4F, 0, 1, true, 0.2F);
+    m_whiteAni->Init(0.05F, 0.42F, 1.4F, 0, 1, true, 0.2F);
     m_sparkleAni = &QNSparkleAnimation::Create(root, "Sparkle", {}, {side * 0.85F, side * 0.85F}, 24 + side * 0.24F);
     root.SetActive(false);
 }
@@ -53,8 +53,9 @@ void StockBox::Build(Node& root) {
     m_picture = &Instantiate<ItemPicture>(root, "Picture", Vec2{0, 2}, 92.0F);
 }
 
-void StockShelves::Build(Node& root, Vec2 position, float height) {
+void StockShelves::Build(Node& root, Vec2 position, float height, Button& background) {
     m_minHeight = height;
+    root.Add<Button>().SetOnClick({&background, &Button::Click});
     root.SetLocalPosition(position);
     ui::Well(root, "Well", {}, {kShelvesWidth, height + 16});
     m_scrollView = &ui::List(root, "List", {}, {kShelvesWidth, height});
@@ -77,9 +78,9 @@ Node& StockShelves::AddShelf() {
 }
 
 void InventoryPopup::Build(Node& root) {
-    Node& panel = BuildWindow(root, {kPanelWidth, 1110}, {0, 10});
+    Node& panel = BuildCard(root, {kPanelWidth, 1110}, {0, 10});
     ui::Ribbon(panel, "UIMenu_Inventory");
-    m_shelves = &Instantiate<StockShelves>(panel, "Stock", Vec2{0, -88}, 840.0F);
+    m_shelves = &Instantiate<StockShelves>(panel, "Stock", Vec2{0, -88}, 840.0F, *m_btnBackgroundBlock);
 
     const auto addTab = [&](eFoodCategoryType category, float x, std::string_view art, Color color) {
         const auto tab = ui::TextButton(panel, Format("Btn{0}", category), {x, 418}, {210, 132}, ui::Tone::Cream,
@@ -98,9 +99,9 @@ void InventoryPopup::Build(Node& root) {
 }
 
 void FoodListPopup::Build(Node& root) {
-    Node& panel = BuildWindow(root, {kPanelWidth, 1044}, {0, 10});
+    Node& panel = BuildCard(root, {kPanelWidth, 1044}, {0, 10});
     ui::Ribbon(panel, "UIMenu_Food", ui::Tone::Orange);
-    m_shelves = &Instantiate<StockShelves>(panel, "Stock", Vec2{0, -15}, 920.0F);
+    m_shelves = &Instantiate<StockShelves>(panel, "Stock", Vec2{0, -15}, 920.0F, *m_btnBackgroundBlock);
 }
 
 }  // namespace solvarra

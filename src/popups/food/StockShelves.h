@@ -5,6 +5,7 @@
 
 namespace solvarra {
 
+class Button;
 class QNSpriteAnimation;
 class ScrollView;
 
@@ -14,8 +15,8 @@ public:
     static constexpr float ITEM_WIDTH = 125;
     static constexpr float ITEM_HEIGHT = 125;
 
-    /// It shows `height` at a time, and is never shorter than that.
-    void Build(Node& root, Vec2 position, float height);
+    /// It shows `height` at a time, and is never shorter than that. A tap beside the boxes goes to `background`.
+    void Build(Node& root, Vec2 position, float height, Button& background);
 
     /// Where the boxes belong.
     Node& Boxes() const { return *m_boxes; }

@@ -22,6 +22,7 @@
 #include "screens/cook/UICookCountertopItem.h"
 #include "screens/cook/UICookInventoryAdd.h"
 #include "screens/cook/UICookInventoryItem.h"
+#include "screens/menu/Badge.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "state/GameManager.h"
 
@@ -290,9 +291,7 @@ void UICook::RefreshCurrentInventoryCount() {
 }
 
 void UICook::RefreshBtnRecipeBook() {
-    const bool rewardWaits = GameManager::Instance().CheckRecipeBookRewardExist();
-    m_btnRecipeBookGoldScaleAni->SetActive(rewardWaits);
-    if (rewardWaits) m_btnRecipeBookGoldScaleAni->PlayAnimation();
+    m_btnRecipeBookGold->Show(GameManager::Instance().CheckRecipeBookRewardExist());
 }
 
 }  // namespace solvarra

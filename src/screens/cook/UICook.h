@@ -10,6 +10,7 @@
 
 namespace solvarra {
 
+class Badge;
 class Button;
 class Label;
 class QNMoveAnimation;
@@ -90,7 +91,7 @@ private:
     Button* m_btnCook = nullptr;
     Button* m_btnClose = nullptr;
     Button* m_btnRecipeBook = nullptr;
-    QNScaleBounceAnimation* m_btnRecipeBookGoldScaleAni = nullptr;
+    Badge* m_btnRecipeBookGold = nullptr;
     Button* m_btnInventory = nullptr;
     QNScaleBounceAnimation* m_btnInventoryScaleAni = nullptr;
     Button* m_btnFood = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/cook/UICookCountertop.h"
 #include "screens/cook/UICookCountertopItem.h"
 #include "screens/cook/UICookInventoryAdd.h"
+#include "screens/menu/Badge.h"
 
 namespace solvarra {
 namespace {
@@ -31,11 +32,28 @@ QNScaleBounceAnimation& AddBounce(Node& node) {
     return bounce;
 }
 
-QNScaleBounceAnimation& AddPulse(Node& node) {
-    auto& pulse = node.Add<QNScaleBounceAnimation>();
-    pulse.Init(1, 1.2F, 0.5F, 0, 1, true, 0.8F);
-    return pulse;
-}
+/// A thin bar beside a list that shows how much more there is; two full rows would not tell.
+class ScrollThumb final : public Component {
+public:
+    explicit ScrollThumb(const ScrollView& list) : m_list(&list) {}
+
+private:
+    void Awake() override { SetUpdates(Updates::WhileActive); }
+
+    void Update() override {
+        constexpr float kWidth = 8;
+        constexpr float kMargin = 12;
+        const float shown = m_list->GetNode().Size().y;
+        const float height = m_list->Content().Size().y;
+        const float track = shown - 2 * kMargin;
+        Node& node = GetNode();
+        node.GetGraphic()->SetEnabled(height - shown > kMargin);
+        node.SetSize({kWidth, track * shown / height});
+        node.SetLocalPosition({node.LocalPosition().x, -m_list->Content().LocalPosition().y * track / height});
+    }
+
+    const ScrollView* m_list;
+};
 
 }  // namespace
 
@@ -45,6 +63,8 @@ void UICook::Build(Node& root) {
     BuildDecorations(root);
     m_countertop = &Instantiate<UICookCountertop>(root, "Countertop");
     m_inventoryScrollView = &ui::List(root, "Pantry", {0, -280}, {660, 256});
+    Image& thumb = ui::Picture(m_inventoryScrollView->GetNode(), "Thumb", "Kit/Thumb", {324, 0});
+    thumb.GetNode().Add<ScrollThumb>(*m_inventoryScrollView);
     BuildButtons(root);
     m_inventoryAdd = &root.AddChild("TakenBack").Add<UICookInventoryAdd>();
     root.SetActive(false);
@@ -52,7 +72,7 @@ void UICook::Build(Node& root) {
 
 void UICook::BuildDecorations(Node& panel) {
     const auto swinging = [&](std::string_view name, float x, float seconds) {
-        Node& node = ui::Picture(panel, name, Format("Cook/Cook{0}", name), {x, 560}).GetNode();
+        Node& node = ui::Picture(panel, name, Format("Cook/Cook{0}", name), {x, 535}).GetNode();
         auto& swing = node.Add<QNRotationTweenAnimation>();
         swing.Init(-4, 4, seconds, 0, true, seconds);
         return &swing;
@@ -78,8 +98,7 @@ void UICook::BuildButtons(Node& panel) {
 
     m_btnRecipeBook =
         &BarButton(panel, "BtnKitchenRecipes", -72.5F, Tone::Violet, "Icon/IconRecipeBook", "UIMenu_RecipeBook");
-    m_btnRecipeBookGoldScaleAni =
-        &AddPulse(ui::Icon(m_btnRecipeBook->GetNode(), "Reward", "Icon/IconGold", {46, 66}, 48).GetNode());
+    m_btnRecipeBookGold = &Instantiate<Badge>(m_btnRecipeBook->GetNode(), "Reward", "Icon/IconGold", Vec2{46, 66});
 
     m_btnInventory =
         &BarButton(panel, "BtnKitchenInventory", 72.5F, Tone::Green, "Icon/IconInventory", "UIMenu_Inventory");
@@ -113,7 +132,8 @@ void UICookCountertopItem::Build(Node& root, Vec2 position) {
     m_box = &root.Add<Image>(ui::Art("Kit/Card"));
     ui::MakeButton(*m_box).SetOnClick({this, &UICookCountertopItem::OnClickBtn});
     m_picture = &Instantiate<ItemPicture>(root, "Picture", Vec2{0, 3}, 116.0F);
-    m_lockAddAni = &AddPulse(ui::Icon(root, "Lock", "Icon/IconLock", {0, 2}, 76).GetNode());
+    m_lockAddAni = &ui::Icon(root, "Lock", "Icon/IconLock", {0, 2}, 76).GetNode().Add<QNScaleBounceAnimation>();
+    m_lockAddAni->Init(1, 1.2F, 0.5F, 0, 1, true, 0.8F);
     m_count = &ui::Text(root, "Count", {12, -46}, {110, 60}, kCount);
 }
 

@@ -106,6 +106,10 @@ TEST_F(FoodPopupsTest, DishListOpensRecipesAndHasNoPlusWhenOverfull) {
     EXPECT_EQ(WaitFor("Material0").LocalPosition(), (Vec2{0, 80}));
     EXPECT_FALSE(Shows("Material1"));
     EXPECT_EQ(TextOf("FoodEffect"), "10%");
+    driver->Back();
+    WaitUntilGone("FoodInformationPopup");
+    driver->Tap(Vec2{0, 0});
+    WaitUntilGone("FoodListPopup", 1);
 }
 
 TEST_F(FoodPopupsTest, FlyingDishesReportTheFirstAndTheLastArrival) {

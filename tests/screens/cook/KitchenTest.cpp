@@ -209,6 +209,8 @@ TEST_F(KitchenTest, AFullyUpgradedKitchenOffersNothingMore) {
     PutDown({0, 1, 2, 3});
     Wait(0.6F);
     Shot("kitchen-full");
+    driver->Drag({0, -380}, {0, -180});
+    EXPECT_FALSE(driver->TapPoint("Box04")) << "the pantry scrolls";
     ExpectRefusal("Alert_LackOfInventoryMAX");
     EXPECT_FALSE(Shows("UpgradePopup"));
 
