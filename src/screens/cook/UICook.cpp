@@ -132,6 +132,9 @@ void UICook::OnClickInventoryItem(int inventorySeq, eFoodItemType type, eFoodGra
     if (slot->currentCount() >= kTutorialDishCount &&
         AdvanceTutorial(eTutorialType::CookFood_InventoryClick, eTutorialType::CookFood_StartCooking)) {
         TutorialPopup::Appear();
+    } else if (inventorySeq == 0 && GameManager::Instance().tutorialType() == eTutorialType::CookFood_InventoryClick) {
+        // The cell that the finger points at is empty now, and the next one is not.
+        TutorialPopup::ShiftFinger({INVENTORY_ITEM_WIDTH, 0});
     }
 }
 

@@ -51,6 +51,10 @@ void TutorialPopup::AppearOnTop() {
     Appear();
 }
 
+void TutorialPopup::ShiftFinger(Vec2 offset) {
+    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>()) overlay->m_fingerShift->SetLocalPosition(offset);
+}
+
 void TutorialPopup::Awake() {
     m_btnMessage->SetOnClick({this, &TutorialPopup::OnClickBtnMessage});
 }
@@ -74,6 +78,7 @@ void TutorialPopup::AppearTutorialAnimation() {
     m_iconGroupCanvasAni->SetOnFinishedAnimationCallback(nullptr);
     m_iconGroupCanvasAni->PlayAppearAnimation(kFadeSeconds);
     m_iconFingerTweenAni->SetActive(false);
+    m_fingerShift->SetLocalPosition({});
     HideMessage();
 
     if (const float delay = CurrentStep().delay; delay > 0) {

@@ -26,6 +26,8 @@ public:
     static void Disappear();
     /// `Appear`, above every popup that has opened since the overlay did.
     static void AppearOnTop();
+    /// For the rest of this step, the finger points this far from its usual place.
+    static void ShiftFinger(Vec2 offset);
 
     void Build(Node& root);
     void Show() override;
@@ -55,6 +57,7 @@ private:
     void PlayFingerAnimation();
 
     QNCanvasGroupAnimation* m_iconGroupCanvasAni = nullptr;
+    Node* m_fingerShift = nullptr;
     /// Slides; its child is the hand, which is turned the way it points.
     QNTweenAnimation* m_iconFingerTweenAni = nullptr;
     Node* m_iconFinger = nullptr;

@@ -13,7 +13,8 @@ void TutorialPopup::Build(Node& root) {
     Node& icons = root.AddChild("Icons");
     m_iconGroupCanvasAni = &icons.Add<QNCanvasGroupAnimation>();
 
-    Node& finger = icons.AddChild("TutorialFinger");
+    m_fingerShift = &icons.AddChild("FingerShift");
+    Node& finger = m_fingerShift->AddChild("TutorialFinger");
     m_iconFingerTweenAni = &finger.Add<QNTweenAnimation>();
     m_iconFinger = &finger.AddChild("Hand");
     // The fingertip is drawn off centre; this puts it on the line along which the hand points.
