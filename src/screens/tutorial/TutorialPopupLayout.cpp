@@ -17,8 +17,9 @@ void TutorialPopup::Build(Node& root) {
     Node& finger = m_fingerShift->AddChild("TutorialFinger");
     m_iconFingerTweenAni = &finger.Add<QNTweenAnimation>();
     m_iconFinger = &finger.AddChild("Hand");
-    // The fingertip is drawn off centre; this puts it on the line along which the hand points.
-    ui::Picture(*m_iconFinger, "Picture", "Icon/IconFinger", {12, 0}).GetNode().AddChild("Fingertip", {-12, 54});
+    // The fingertip is drawn off centre; this puts it on the line along which the hand points, and holds it back
+    // from the captions of the buttons.
+    ui::Picture(*m_iconFinger, "Picture", "Icon/IconFinger", {12, -24}).GetNode().AddChild("Fingertip", {-12, 54});
     finger.SetActive(false);
 
     m_messageGroup = &ui::Panel(icons, "BtnMessage", {}, {680, 236});
