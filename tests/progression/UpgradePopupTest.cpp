@@ -13,7 +13,9 @@ using enum eUpgradeType;
 
 class UpgradePopupTest : public RestaurantTest {
 protected:
-    static bool IsFinished(eUpgradeType type) { return State().GetUpgradeNextSeq(type) >= std::ssize(State().UpgradeRows(type)); }
+    static bool IsFinished(eUpgradeType type) {
+        return State().GetUpgradeNextSeq(type) >= std::ssize(State().UpgradeRows(type));
+    }
 
     void OpenTab(eUpgradeType type) {
         if (!Shows("UpgradePopup")) Tap("BtnUpgrade");
@@ -119,8 +121,8 @@ TEST_F(UpgradePopupTest, RefusalsCostNothingAndSayWhatIsMissing) {
         Staging::Buy(Restaurant_Decoration, 5);
         while (UpgradePurchase::Obstacle(Restaurant_Promote).empty()) Staging::Buy(Restaurant_Promote);
         Staging::Buy(MyCharacter_Serve, kAllLevels);
-        Staging::SetGold(std::max(game.GetUpgradeNextPrice(Restaurant_Decoration),
-                                  game.GetUpgradeNextPrice(Restaurant_Promote)));
+        Staging::SetGold(
+            std::max(game.GetUpgradeNextPrice(Restaurant_Decoration), game.GetUpgradeNextPrice(Restaurant_Promote)));
     });
     const int gold = State().gold();
     for (const auto& [type, alert] :

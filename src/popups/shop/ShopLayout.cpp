@@ -16,7 +16,8 @@ void ShopPopup::Build(Node& root) {
     Node& ribbon = *ui::Ribbon(panel, "UIMenu_Shop", ui::Tone::Pink).GetNode().Parent();
     m_btnGoldIcon = &Instantiate<Badge>(ribbon, "Badge", "Icon/IconGift", Vec2{210, 42});
 
-    m_itemFree = &Instantiate<ShopPopupItem>(panel, "BtnFreeGold", Action(this, &ShopPopup::OnFinishedPurchase_FreeGold));
+    m_itemFree =
+        &Instantiate<ShopPopupItem>(panel, "BtnFreeGold", Action(this, &ShopPopup::OnFinishedPurchase_FreeGold));
 
     constexpr Vec2 kSwitchSize{278, 106};
     Node& well = ui::Well(panel, "Switches", {170, -14}, {300, 480});

@@ -68,7 +68,8 @@ void UpgradePopupItem::RefreshDialogBox() {
 void UpgradePopupItem::PlayHighLightAnimation() {
     m_scaleAni->PlayAnimation();
     m_hightLightAni->SetActive(true);
-    m_hightLightAni->PlayAnimation({this, [] { SoundManager::Instance().PlayEffect(eSoundEffectType::CustomerClick); }});
+    m_hightLightAni->PlayAnimation(
+        {this, [] { SoundManager::Instance().PlayEffect(eSoundEffectType::CustomerClick); }});
 }
 
 void UpgradePopupItem::OnClickPurchase() {

@@ -10,6 +10,7 @@
 #include "framework/anim/QNRotationTweenAnimation.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "framework/anim/QNSpriteAnimation.h"
+#include "framework/kit/Badge.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/effects/UseGoldEffectPopup.h"
 #include "popups/food/CookEffectPopup.h"
@@ -22,7 +23,6 @@
 #include "screens/cook/UICookCountertopItem.h"
 #include "screens/cook/UICookInventoryAdd.h"
 #include "screens/cook/UICookInventoryItem.h"
-#include "screens/menu/Badge.h"
 #include "screens/tutorial/TutorialPopup.h"
 #include "state/GameManager.h"
 

@@ -5,13 +5,13 @@
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "framework/anim/QNSpriteAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Badge.h"
 #include "framework/kit/Kit.h"
 #include "popups/food/ItemPicture.h"
 #include "screens/cook/UICook.h"
 #include "screens/cook/UICookCountertop.h"
 #include "screens/cook/UICookCountertopItem.h"
 #include "screens/cook/UICookInventoryAdd.h"
-#include "screens/menu/Badge.h"
 
 namespace solvarra {
 namespace {

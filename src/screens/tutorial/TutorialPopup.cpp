@@ -52,7 +52,8 @@ void TutorialPopup::AppearOnTop() {
 }
 
 void TutorialPopup::ShiftFinger(Vec2 offset) {
-    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>()) overlay->m_fingerShift->SetLocalPosition(offset);
+    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>())
+        overlay->m_fingerShift->SetLocalPosition(offset);
 }
 
 void TutorialPopup::Awake() {

@@ -83,9 +83,9 @@ TEST_F(KitchenTest, CooksEachGradeAndSavesTheDishes) {
         eFoodGradeType grade;
         std::string price;
     };
-    for (const Case& c : {Case{{Item::Onion}, {Item::Potato}, Normal, "31"},
-                          Case{{Item::Onion, Rare}, {Item::Potato}, Rare, "33"},
-                          Case{{Item::Onion, Rare}, {Item::Potato, Rare}, SuperRare, "35"}}) {
+    for (const Case& c :
+         {Case{{Item::Onion}, {Item::Potato}, Normal, "31"}, Case{{Item::Onion, Rare}, {Item::Potato}, Rare, "33"},
+          Case{{Item::Onion, Rare}, {Item::Potato, Rare}, SuperRare, "35"}}) {
         SCOPED_TRACE(EnumName(c.grade));
         EnterKitchen({c.potato, c.onion, {Item::Egg}, c.onion, c.potato}, [](GameManager& game) {
             game.savedGame().inventories = {};

@@ -132,8 +132,12 @@ TEST_F(UIMenuTest, CountsTheGoldAndShowsTheDifference) {
 
 TEST_F(UIMenuTest, ButtonsOpenTheirPopupsButOnlyBeforeTheOpening) {
     StartInRestaurant(MakeReadyToOpen);
-    for (const auto& [button, popup] :
-         {std::pair{"BtnQuest", "QuestPopup"}, {"BtnRanking", "RankingPopup"}, {"BtnDayCount", "ReportDetailPopup"}, {"BtnShop", "ShopPopup"}, {"BtnGold", "ShopPopup"}, {"BtnUpgrade", "UpgradePopup"}}) {
+    for (const auto& [button, popup] : {std::pair{"BtnQuest", "QuestPopup"},
+                                        {"BtnRanking", "RankingPopup"},
+                                        {"BtnDayCount", "ReportDetailPopup"},
+                                        {"BtnShop", "ShopPopup"},
+                                        {"BtnGold", "ShopPopup"},
+                                        {"BtnUpgrade", "UpgradePopup"}}) {
         Tap(button);
         WaitFor(popup, 1);
         Wait(2);

@@ -27,12 +27,13 @@ TEST_F(RecipeBookPopupTest, ListsWaitingRewardsFirstAndPaysEachOnce) {
         Staging::Stock(eFoodItemType::Onion);
         Staging::Stock(eFoodItemType::Tomato, 1, eFoodGradeType::Rare);
         game.AddFoodRecipeBook(eFoodItemType{4}, eFoodGradeType::SuperRare);
-        for (const auto grade : {eFoodGradeType::Normal, eFoodGradeType::Rare}) game.AddFoodRecipeBook(eFoodItemType{1}, grade);
+        for (const auto grade : {eFoodGradeType::Normal, eFoodGradeType::Rare})
+            game.AddFoodRecipeBook(eFoodItemType{1}, grade);
     });
     const int gold = GameManager::Instance().gold();
     EXPECT_THAT(Dishes(), ElementsAre("1 Rare", "1 Normal", "4 SuperRare"));
     Tap("BtnGoToUICook");
-    Tap("BtnRecipeBook");
+    Tap("BtnKitchenRecipes");
     Wait(1);
     Shot("recipes-dishes");
 
