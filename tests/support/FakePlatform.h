@@ -19,6 +19,8 @@ class FakeRandom final : public SeededRandom {
 public:
     FakeRandom() : SeededRandom(1) {}
 
+    void Reseed(std::uint64_t seed) { static_cast<SeededRandom&>(*this) = SeededRandom(seed); }
+
     int Int(int min, int max) override {
         if (nextInts.empty() && losesPercentRolls && min == 0 && max == 100) return 99;
         if (nextInts.empty()) return SeededRandom::Int(min, max);

@@ -122,14 +122,23 @@ void ReadLog(Driver& driver, const Arguments&, Json& answer) {
     }
 }
 
+void Play(Driver& driver, const Arguments& arguments, Json&) {
+    constexpr float kMostDays = 10000;
+    const int days = static_cast<int>(arguments.Amount(kMostDays));
+    for (int day = 1; day <= days; ++day) {
+        if (driver.GetRobot().PlayDay()) continue;
+        throw Refusal{Format("stuck on day {0} of {1} at: {2}", day, days, driver.GetRobot().Whereabouts())};
+    }
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Driver& driver, const Arguments& arguments, Json& answer);
 };
 
 constexpr Command kCommands[] = {
-    {"wait", Wait}, {"clock", Clock}, {"tap", Tap},     {"drag", Drag},     {"back", Back},
-    {"shot", Shot}, {"tree", Tree},   {"state", State}, {"sounds", Sounds}, {"log", ReadLog},
+    {"wait", Wait}, {"clock", Clock}, {"tap", Tap},       {"drag", Drag},   {"back", Back}, {"shot", Shot},
+    {"tree", Tree}, {"state", State}, {"sounds", Sounds}, {"log", ReadLog}, {"play", Play},
 };
 
 Json Run(Driver& driver, std::string_view line) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/robot/Robot.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "shell/Game.h"
@@ -54,6 +55,9 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Back();
 
+    /// The robot player, who remembers the days that it has played in this run.
+    Robot& GetRobot() { return m_robot; }
+
     // Looking
 
     Node& Root() { return m_game.GetEngine().Root(); }
@@ -92,6 +96,7 @@ private:
     /// Made for the first picture, since most runs need none.
     std::unique_ptr<Display> m_display;
     Game m_game;
+    Robot m_robot{*this};
 };
 
 /// Whether the node's path ends in `name`, at a slash.

@@ -84,6 +84,8 @@ TEST_F(TutorialTest, DoingOnlyWhatTheGuideSaysLeadsToTheSecondMorningAndASave) {
             ReadLine();
         } else if (Shows("TutorialFinger")) {
             FollowFinger();
+        } else if (Shows("BtnRewardBox")) {
+            driver->Tap("BtnRewardBox");
         } else if (linesRead.contains(eTutorialType::NextDay) && !Shows("BtnMessage")) {
             driver->Tap("BtnClose");
         }
@@ -91,8 +93,8 @@ TEST_F(TutorialTest, DoingOnlyWhatTheGuideSaysLeadsToTheSecondMorningAndASave) {
     ExpectTheSecondMorning();
     Wait(1);
     ShotOfStep("morning");
-    for (auto& [s, p] : pointedAt) std::cout << EnumName(s) << " " << p << "\n";
-    for (auto& [s, p] : linesRead) std::cout << EnumName(s) << " " << p << "\n";
+    for (const auto& [step, button] : pointedAt)
+        EXPECT_EQ(button.find("BtnMessage"), std::string::npos) << EnumName(step);
 
     const int gold = GameManager::Instance().gold();
     Start();

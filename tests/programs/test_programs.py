@@ -1,0 +1,107 @@
+"""Runs the built programs as a user would. Usage: test_programs.py BUILD_FOLDER"""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+PATIENCE = 240
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.environment = {name: value for name, value in os.environ.items()
+                            if "DISPLAY" not in name and not name.startswith(("SDL_", "LANG", "LC_"))}
+        self.environment["XDG_DATA_HOME"] = str(self.folder)
+
+    def run_program(self, *command, text=""):
+        return subprocess.run(command, input=text, env=self.environment, cwd=self.folder, capture_output=True,
+                              text=True, timeout=PATIENCE)
+
+    def assert_refuses(self, result, word):
+        self.assertEqual(result.returncode, 1, result.stderr)
+        lines = [line for line in result.stderr.splitlines() if line.startswith("solvarra")]
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertIn(word, lines[0])
+
+
+class BadInput(ProgramTest):
+    def test_no_display(self):
+        self.assert_refuses(self.run_program(BUILD / "solvarra"), "display")
+
+    def test_missing_assets(self):
+        self.assert_refuses(self.run_program(shutil.copy(BUILD / "solvarra", self.folder)), "assets")
+
+    def test_damaged_atlas(self):
+        shutil.copytree(BUILD / "assets", self.folder / "assets")
+        for page in (self.folder / "assets/Images").rglob("*"):
+            if page.is_file() and page.suffix != ".index":
+                page.write_bytes(bytes(page.stat().st_size))
+        driver = shutil.copy(BUILD / "solvarra-drive", self.folder)
+        self.assert_refuses(self.run_program(driver, text="shot a.png\n"), "damaged")
+
+    def test_driver_options(self):
+        self.assert_refuses(self.run_program(BUILD / "solvarra-drive", "--size", "7"), "usage")
+
+    def test_driver_answers_every_line(self):
+        result = self.run_program(BUILD / "solvarra-drive", "--seed", "7", text="wait 1\ndance\nlog\n")
+        self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], [True, False, True])
+
+
+class RealWindow(ProgramTest):
+    """The window is half the size of the canvas, so that it is quick to draw."""
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def wait_for(self, what, attempt):
+        deadline = time.monotonic() + PATIENCE
+        while not (result := attempt()):
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
+            time.sleep(0.3)
+        return result
+
+    def click(self, window, x, y):
+        self.run_program("xdotool", "mousemove", "--window", window, str(180 + x // 2), str(370 - y // 2), "click", "1")
+
+    def colour(self, window, x, y):
+        dump = subprocess.run(["xwd", "-silent", "-id", window], env=self.environment, capture_output=True).stdout
+        header = struct.unpack(">25I", dump[:100])
+        pixels, row_bytes, pixel_bytes = header[0] + 12 * header[19], header[12], header[11] // 8
+        blue, green, red = dump[pixels + (370 - y // 2) * row_bytes + (180 + x // 2) * pixel_bytes:][:3]
+        return red, green, blue
+
+    def test_from_the_title_to_the_market_without_sound(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", stdout=subprocess.PIPE, text=True)
+        self.environment.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="none")
+        game = self.start(BUILD / "solvarra")
+        window = self.wait_for("the window", lambda: self.run_program(
+            "xdotool", "search", "--onlyvisible", "--name", "Solvarra").stdout.strip())
+        self.run_program("xdotool", "windowsize", "--sync", window, "360", "740")
+
+        def step_towards_the_market():
+            # Start and "Go to market" lie at the first place, the guide's lines at the second.
+            self.click(window, 0, -480)
+            self.click(window, 150, -250)
+            red, green, blue = self.colour(window, -330, -380)
+            # Here the title and the restaurant have a lawn, and the market has paving.
+            return 200 < red < 250 and red > green + 4 > blue + 16
+
+        self.wait_for("the market", lambda: all(step_towards_the_market() for _ in range(4)))
+        # To SDL this is the same as the window's close button.
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,113 @@
+#include "driver/robot/Monkey.h"
+#include "driver/robot/Robot.h"
+
+#include <cstdlib>
+
+#include "engine/core/Strings.h"
+#include "framework/MessageManager.h"
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+#include "support/Staging.h"
+
+namespace solvarra {
+namespace {
+
+class RobotTest : public GameTest {
+protected:
+    static GameManager& State() { return GameManager::Instance(); }
+
+    void Play(int days) {
+        for (; days > 0; --days) {
+            if (!driver->GetRobot().PlayDay()) Abort("the robot is stuck at " + driver->GetRobot().Whereabouts());
+        }
+    }
+};
+
+TEST_F(RobotTest, PlaysTheTutorialAndTheFirstWeekAndARestartFindsTheSameGame) {
+    Start();
+    Play(6);
+    EXPECT_EQ(State().dayCount(), 7);
+    EXPECT_GT(State().reportData().upgradeCount(), 5);
+    EXPECT_GT(State().reportData().questCount(), 0);
+    EXPECT_GT(State().reportData().numberOfCustomer(), 15);
+
+    const std::string before = State().GetPlainSaveData();
+    Start();
+    EXPECT_EQ(State().GetPlainSaveData(), before);
+    Play(1);
+    EXPECT_EQ(State().dayCount(), 8);
+}
+
+TEST(Determinism, TheSameSeedAndTapsGiveTheSameGame) {
+    const auto play = [] {
+        FakePlatform platform;
+        Driver driver(platform.clock);
+        EXPECT_TRUE(driver.GetRobot().PlayDay() && driver.GetRobot().PlayDay());
+        return GameManager::Instance().GetPlainSaveData();
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST_F(RobotTest, SceneReloadsLeaveNoNodesBehind) {
+    StartInRestaurant();
+    const auto reload = [this] {
+        Send(eMessageReceiver::GameMain, eMessageType::GameMain_OnFinishedLoadData);
+        WaitFor("BtnStart");
+        return Node::LiveCount();
+    };
+    const int nodes = reload();
+    Play(1);
+    for (int i = 0; i < 19; ++i) reload();
+    EXPECT_EQ(reload(), nodes);
+}
+
+NAMED_ENUM(Stage, Tutorial, Early, Late);
+
+/// SOLVARRA_MONKEY_SEED and SOLVARRA_MONKEY_BURSTS make a different or a longer run of it.
+class MonkeyTest : public RobotTest, public testing::WithParamInterface<Stage> {
+protected:
+    static int Setting(const char* name, int fallback) {
+        const char* value = std::getenv(name);
+        return value ? ParseInt(value).value_or(fallback) : fallback;
+    }
+
+    void StartNewGame() {
+        TearDown();
+        platform.store.DeleteAll();
+        platform.cloudStore.DeleteAll();
+        if (GetParam() == Stage::Tutorial) return Start();
+        StartInRestaurant([this](GameManager&) {
+            if (GetParam() == Stage::Late) Staging::BuyEverything();
+            Staging::SetGold(GetParam() == Stage::Late ? 50000 : 600);
+        });
+    }
+};
+
+TEST_P(MonkeyTest, LeavesADayThatCanStillBeFinished) {
+    constexpr int kInputsInBurst = 500;
+    constexpr int kBurstsInGame = 4;
+    const int firstSeed = Setting("SOLVARRA_MONKEY_SEED", 0);
+    for (int burst = 0; burst < Setting("SOLVARRA_MONKEY_BURSTS", 2); ++burst) {
+        const int seed = firstSeed + burst;
+        SCOPED_TRACE(Format("burst with seed {0}", seed));
+        if (burst % kBurstsInGame == 0 || GetParam() == Stage::Tutorial) {
+            platform.random.Reseed(static_cast<std::uint64_t>(seed));
+            StartNewGame();
+        }
+        Monkey monkey(*driver, static_cast<std::uint64_t>(seed));
+        for (int input = 0; input < kInputsInBurst; ++input) {
+            // Now and then the robot takes a turn, so that the monkey gets to see all of the day.
+            if (input % 10 == 0) driver->GetRobot().MakeMoves(seed % 7);
+            monkey.GiveInput();
+            ASSERT_GE(State().gold(), 0);
+        }
+        Play(1);
+        ASSERT_EQ(driver->Log().TakeLines(), std::vector<std::string>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MonkeyTest, testing::Values(Stage::Tutorial, Stage::Early, Stage::Late),
+                         [](const auto& game) { return std::string(EnumName(game.param)); });
+
+}  // namespace
+}  // namespace solvarra
