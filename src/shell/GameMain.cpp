@@ -13,6 +13,7 @@
 #include "popups/common/LogoPopup.h"
 #include "popups/common/SelectPopup.h"
 #include "screens/market/UISolvarra.h"
+#include "screens/menu/UIMenu.h"
 #include "screens/title/UITitle.h"
 #include "services/PluginManager.h"
 #include "shell/Scene.h"
@@ -59,6 +60,9 @@ void GameMain::Awake() {
 }
 
 void GameMain::Init() {
+    // The menu bar must be listening before it shows: the cow can be tapped while the cat is still walking in.
+    m_UIMenu->SetActive(true);
+    m_UIMenu->SetActive(false);
     UIMyRestaurant& floor = *m_UIMyRestaurant;
     floor.SetActive(true);
     floor.Init();

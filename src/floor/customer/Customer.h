@@ -157,6 +157,7 @@ private:
     void StartGoToPaymentAnimation();
     void OnFinishedGoToPayment();
     void StartPullCounterLineAnimation();
+    void OnFinishedPullCounterLineAnimation();
     /// False if it has to step on at once.
     bool StandAtCounter();
     void Leave(eCustomerType state, const Route& route, eDirectionType facing = eDirectionType::Front);
@@ -197,6 +198,7 @@ private:
     Node* m_frontCounterPos = nullptr;
     /// The line moved up while it was still walking.
     bool m_checkPullLine = false;
+    bool m_isArrivingAtCounter = false;
     bool m_isProgressShown = false;
     bool m_checkPinkCat = false;
     bool m_isAlreayClickWaitingPayment = false;

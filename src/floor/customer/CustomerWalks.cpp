@@ -213,7 +213,10 @@ bool Customer::StandAtCounter() {
 }
 
 void Customer::OnFinishedGoToPayment() {
-    if (!StandAtCounter()) return;
+    // If the line has moved on meanwhile, the guest has arrived only after its step forward. The cat may be home by
+    // then, and nothing else would show the bubble.
+    m_isArrivingAtCounter = !StandAtCounter();
+    if (m_isArrivingAtCounter) return;
     if (m_waitingSeq == 0) ShowAlertBox().PlayAlertBoxAnimation_Payment({this, &Customer::OnClickBtn});
     AdvanceTutorial(eTutorialType::FoodPayment, eTutorialType::FoodPayment);
     AdvanceTutorial(eTutorialType::ContinueBusiness, eTutorialType::ContinueBusiness_FoodPayment);
@@ -232,7 +235,15 @@ void Customer::PlayPullCounterLineAnimation(int seq) {
 void Customer::StartPullCounterLineAnimation() {
     m_directionType = eDirectionType::Right;
     PlaySpriteAnimation(eCharacterMoveType::Walk);
-    m_moveAni->PlayAnimation({this, [this] { StandAtCounter(); }});
+    m_moveAni->PlayAnimation({this, &Customer::OnFinishedPullCounterLineAnimation});
+}
+
+void Customer::OnFinishedPullCounterLineAnimation() {
+    if (m_isArrivingAtCounter) {
+        OnFinishedGoToPayment();
+    } else {
+        StandAtCounter();
+    }
 }
 
 // ---- Leaving
