@@ -14,8 +14,8 @@ if(MOLD)
 endif()
 
 # Fused multiply-adds would make the same seed play differently from one processor to the next.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-    -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+    -Woverloaded-virtual -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 sees overlaps in std::string's operator+ that are not there.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
@@ -27,6 +27,7 @@ endif()
 if(SOLVARRA_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(solvarra-options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_compile_definitions(solvarra-options INTERFACE SOLVARRA_SANITIZE)
     target_link_options(solvarra-options INTERFACE ${sanitizers})
 endif()
 

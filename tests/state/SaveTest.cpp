@@ -153,6 +153,23 @@ TEST_F(SaveTest, TheTutorialIsNeitherSavedNorResumed) {
     EXPECT_EQ(game.tutorialType(), eTutorialType::StartGame);
 }
 
+TEST_F(SaveTest, AGameThatTheTutorialCannotGuideGoesOnWithoutIt) {
+    const std::string fresh = game.GetPlainSaveData();
+    for (const std::string& text : {Edited(fresh, {"gold"}, "0"), Edited(fresh, {"shopKeeperListCount"}, "0"),
+                                    Edited(fresh, {"upgradeMarketSeqList", "0", "upgradeSeq"}, "5"),
+                                    Edited(fresh, {"shopKeeperList", "0", "itemList", "0", "count"}, "1")}) {
+        ASSERT_TRUE(game.LoadPlainData(text));
+        EXPECT_TRUE(game.IsTutorialFinished());
+    }
+}
+
+TEST_F(SaveTest, ASlotThatTheStallDoesNotShowKeepsNobodyAtTheMarket) {
+    ASSERT_TRUE(game.IsPossiblePurchaseFoodMaterial());
+    ASSERT_TRUE(game.LoadPlainData(Edited(game.GetPlainSaveData(), {"upgradeMarketSeqListCount"}, "0")));
+    EXPECT_FALSE(game.IsPossiblePurchaseFoodMaterial());
+    log.Take();
+}
+
 TEST_F(SaveTest, GoodsPaidForAtTheMarketAreNotLost) {
     Staging::FinishTutorial();
     Staging::Stock(Item::Cola);

@@ -10,7 +10,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SdlHandles.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SOLVARRA_SANITIZE
 // Once the OpenGL driver is unloaded, whatever it still holds would be reported as leaked, and without names.
 extern "C" int dlclose(void*) {
     return 0;

@@ -9,7 +9,7 @@
 
 #include "engine/core/FatalError.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SOLVARRA_SANITIZE
 // Fontconfig links its data by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";

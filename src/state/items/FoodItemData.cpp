@@ -34,7 +34,7 @@ void FoodItemData::ConvertJsonStrToData(std::string_view text) {
     if (text.empty()) return;
     const RecordReader reader(text);
     Init(reader.Int("index"), reader.Enum<eFoodCategoryType>("foodCategoryType"),
-         reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum<eFoodGradeType>("foodGradeType"),
+         reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum("foodGradeType", eFoodGradeType::Normal),
          reader.Price("price"));
 }
 

@@ -71,7 +71,7 @@ void BlackCatDataItem::ConvertJsonStrToData(std::string_view text) {
     m_shopItemType = reader.Enum<eShopItemType>("shopItemType");
     m_foodCategoryType = reader.Enum<eFoodCategoryType>("foodCategoryType");
     m_foodItemType = reader.AnyEnum<eFoodItemType>("foodItemType");
-    m_foodGradeType = reader.Enum<eFoodGradeType>("foodGradeType");
+    m_foodGradeType = reader.Enum("foodGradeType", eFoodGradeType::Normal);
     m_foodIndex = reader.Int("foodIndex");
     m_count = reader.Int("count", 0, kMaxCount);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -54,7 +55,7 @@ std::string ShopkeeperData::ItemData::ConvertDataToJsonStr() const {
 void ShopkeeperData::ItemData::ConvertJsonStrToData(std::string_view text) {
     if (text.empty()) return;
     const RecordReader reader(text);
-    RefreshData(reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum<eFoodGradeType>("foodGradeType"),
+    RefreshData(reader.AnyEnum<eFoodItemType>("foodItemType"), reader.Enum("foodGradeType", eFoodGradeType::Normal),
                 reader.Int("count", 0, INT_MAX), reader.Price("price"));
 }
 
@@ -164,7 +165,9 @@ void ShopkeeperData::RemoveItemCount(int seq) {
 
 bool ShopkeeperData::IsPossiblePurchase() const {
     const int gold = GameManager::Instance().gold();
-    return std::ranges::any_of(m_itemDataList,
+    // The cat may not leave empty-handed while this holds, so a slot that the stall does not show must not count.
+    const int shown = std::min(GetItemSlotCount(), GetCurrentItemListCount());
+    return std::ranges::any_of(std::span(m_itemDataList).first(shown),
                                [gold](const ItemData& slot) { return slot.count() > 0 && slot.price() <= gold; });
 }
 
@@ -185,6 +188,11 @@ void ShopkeeperData::ConvertJsonStrToData(std::string_view text) {
     m_upgradeType = reader.Enum<eUpgradeType>("upgradeType");
     m_itemDataList.clear();
     for (const std::string& slot : reader.List("itemList")) m_itemDataList.emplace_back().ConvertJsonStrToData(slot);
+    // What is no item could be paid for, but would never reach the basket.
+    std::erase_if(m_itemDataList, [](const ItemData& slot) {
+        const eFoodItemType item = slot.foodItemType();
+        return !ItemsOf(GameManager::ConvertItemTypeToFoodCategoryType(item)).Contains(ToInt(item));
+    });
 }
 
 }  // namespace solvarra

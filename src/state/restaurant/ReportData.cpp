@@ -166,15 +166,16 @@ std::string ReportData::ConvertDataToJsonStr() const {
 void ReportData::ConvertJsonStrToData(std::string_view text) {
     if (text.empty()) return;
     const RecordReader reader(text);
+    // No figure may be negative: the day's pay is made of them.
     for (int index = 0; index < kFigureCount; ++index) {
         std::map<int, int>& byDay = m_series[index].byDay;
         byDay.clear();
         for (const std::string& entryText : reader.List(kKeys[index].list)) {
             const RecordReader entry(entryText);
-            byDay.emplace(entry.Int("day"), entry.Int(kKeys[index].value));
+            byDay.emplace(entry.Int("day"), entry.Int(kKeys[index].value, 0, INT_MAX));
         }
     }
-    ForEachNumber(*this, [&reader](std::string_view key, int& value) { value = reader.Int(key); });
+    ForEachNumber(*this, [&reader](std::string_view key, int& value) { value = reader.Int(key, 0, INT_MAX); });
     if (!DateTime::From({m_openYear, m_openMonth, m_openDay})) SetOpenDayTime();
 }
 

@@ -153,6 +153,9 @@ Inventories ReadInventories(const RecordReader& reader, const GameTables& tables
                     continue;
                 }
                 index = row->index();
+            } else if (!tables.GetFoodXMLData(index)) {
+                Log::Warning("GameManager_SaveData::LoadData - xmlData is null. foodIndex : {0}", index);
+                continue;
             }
             unit.Init(index, unit.foodCategoryType(), type, unit.foodGradeType(), unit.price());
             inventories.Add(category, unit);
@@ -181,6 +184,27 @@ eTutorialType ResumableStep(eTutorialType step) {
     return step < eTutorialType::AllFinish ? eTutorialType::StartGame : step;
 }
 
+/// Whether the tutorial can run: it has the player buy two onions from a new game's stall, and offers no other way on.
+bool CanBeGuided(const SavedGame& game) {
+    constexpr int kOnions = 2;
+    const RestaurantData& restaurant = game.restaurantData;
+    const bool isUntouched =
+        restaurant.dayCount() == 1 && !restaurant.checkAlreadyInvite_Solvarra() && game.upgradeSeqList.size() == 1 &&
+        game.upgradeSeqList[0].type == eUpgradeType::Market_FoodMaterial && game.upgradeSeqList[0].seq == 0 &&
+        std::ranges::all_of(kInventories, [&game](const auto& list) { return game.inventories[list.second].empty(); });
+    if (!isUntouched || game.shopkeeperKeyList != std::vector{0}) return false;
+
+    const ShopkeeperData& stall = game.shopkeeperList.at(0);
+    return stall.upgradeType() == eUpgradeType::Market_FoodMaterial && stall.GetCurrentItemListCount() == 1 &&
+           stall.GetCurrentItemType(0) == eFoodItemType::Onion && stall.GetCurrentItemCount(0) >= kOnions &&
+           kOnions * stall.GetItemPrice(0) <= game.gold;
+}
+
+/// A game that the tutorial would get stuck in goes on without it.
+eTutorialType LoadedStep(eTutorialType step, const SavedGame& game) {
+    return CanBeGuided(game) ? ResumableStep(step) : std::max(step, eTutorialType::AllFinish);
+}
+
 SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, const GameTables& tables) {
     SaveContents contents{current};
     SavedGame& game = contents.game;
@@ -202,7 +226,7 @@ SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, 
     }
     game.restaurantData.ConvertJsonStrToData(reader.Text("restaurantData"));
     game.upgradeSeqList = ReadUpgrades(reader, tables);
-    game.tutorialType = ResumableStep(reader.AnyEnum<eTutorialType>("tutorialType"));
+    game.tutorialType = LoadedStep(reader.AnyEnum<eTutorialType>("tutorialType"), game);
     ReadFlags(reader, kExplanations, game);
     contents.quests = ReadGoals(reader, kQuests, tables, &GameTables::GetQuestXMLData, game.questListKeyList);
     contents.grades =
