@@ -1,0 +1,269 @@
+#include <regex>
+#include <set>
+
+#include "engine/scene/Templates.h"
+#include "engine/text/TextEngine.h"
+#include "engine/widgets/Label.h"
+#include "framework/LocalizeManager.h"
+#include "framework/MessageManager.h"
+#include "framework/PopupManager.h"
+#include "popups/common/CharacterMessagePopup.h"
+#include "popups/common/CommonPopup.h"
+#include "popups/common/InformationPopup.h"
+#include "popups/common/RewardPopup.h"
+#include "popups/common/SelectPopup.h"
+#include "popups/food/FoodFinishedPopup.h"
+#include "popups/food/FoodInformationPopup.h"
+#include "popups/food/ItemInformationPopup.h"
+#include "popups/settings/LoadDataPopup.h"
+#include "progression/report/ReportPopup.h"
+#include "services/PluginManager.h"
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+#include "support/Staging.h"
+
+namespace solvarra {
+namespace {
+
+/// Texts that take turns in the same labels. Wherever one of a family shows, all of it is tried.
+constexpr const char* kFamilies[] = {
+    R"(Tip\d+|SpecialDay_[A-Za-z]+)",
+    R"(SpecialDay_\w+_Name)",
+    R"(Food\d+)",
+    R"(FoodMaterial\d+)",
+    R"((Drink|Dessert)\d+)",
+    R"(UISolvarra_ShopkeeperDialog_\w+|UISolvarra_BlackCat_LackOfFoodMaterial_01)",
+    R"(RestaurantGrade_(None|Chick|Starter|Normal|Skilled|Bronze|Silver|Platinum|Diamond|Legend))",
+    R"(Tutorial_CharacterMessage_\w+)",
+    R"(Alert_(LackOfRemainFood|StandByOpen\w+|Waiting\w+|MyCharacterActionMax|CleanSeat|LackOfEmptySeat))",
+    R"(Alert_Apear\w+)",
+    R"(FoodSoldOut|FinishSales)",
+    R"(ShowAds|AlreadyComplete)",
+};
+
+class Languages : public GameTest, public testing::WithParamInterface<eLanguageType> {
+protected:
+    static GameManager& State() { return GameManager::Instance(); }
+    template <class Popup>
+    static Popup& Open() {
+        return *PopupManager::Instance().Show<Popup>();
+    }
+
+    void SetUp() override {
+        // The device cannot ask for every language, so the save does.
+        SaveGame([](GameManager&) { LocalizeManager::Instance().SetCurrLanguage(GetParam()); });
+        const std::string table = Resources::Instance().LoadText("XML/Localization").value();
+        for (std::size_t at = 0; (at = table.find("<Key>", at)) != std::string::npos;) {
+            at += std::size("<Key>") - 1;
+            m_keys.push_back(table.substr(at, table.find('<', at) - at));
+        }
+    }
+
+    std::vector<std::string> Texts(const char* pattern) const {
+        const std::regex wanted(pattern);
+        std::vector<std::string> texts;
+        for (const std::string& key : m_keys) {
+            if (std::regex_match(key, wanted)) texts.push_back(Localize(key));
+        }
+        return texts;
+    }
+
+    void ExpectFit(const Label& label, std::string_view text) {
+        TextRequest request = label.Request();
+        request.text = text;
+        if (!m_tried.insert(Format("{0} {1} {2}", request.box.x, request.box.y, text)).second) return;
+        EXPECT_TRUE(Resources::Instance().Text().Measure(request).fits)
+            << Format("{0} ({1} x {2}) cannot hold: {3}", label.GetNode().Path(), request.box.x, request.box.y, text);
+    }
+
+    /// Every label on the screen, with its own text and with the others of that text's family.
+    void Inspect() {
+        if (m_families.empty()) {
+            for (const char* pattern : kFamilies) m_families.push_back(Texts(pattern));
+        }
+        for (const Node* node : driver->VisibleNodes()) {
+            const Label* label = node->Get<Label>();
+            if (!label || label->Text().empty() || !m_seen.insert(node->Name() + label->Text()).second) continue;
+            ExpectFit(*label, label->Text());
+            for (const std::vector<std::string>& family : m_families) TryFamily(*label, family);
+        }
+    }
+
+    void TryFamily(const Label& label, const std::vector<std::string>& family) {
+        const auto dressed = [](const std::string& text) { return GameManager::ConvertTextToColor(text); };
+        for (const std::string& member : family) {
+            const bool plain = label.Text() == member;
+            if (!plain && label.Text() != dressed(member)) continue;
+            for (const std::string& other : family) ExpectFit(label, plain ? other : dressed(other));
+        }
+    }
+
+    void Look(std::string_view picture = {}, float seconds = 1) {
+        Wait(seconds);
+        Inspect();
+        if (!picture.empty() && std::getenv("SOLVARRA_SHOTS")) {
+            driver->Shot(Format("{0}/{1}-{2}.png", std::getenv("SOLVARRA_SHOTS"), GetParam(), picture));
+        }
+    }
+
+    void LookAndClose(PopupBase& popup, std::string_view picture = {}, float seconds = 1) {
+        Look(picture, seconds);
+        popup.CloseConfirm();
+    }
+
+    void LookThrough(const char* button, std::initializer_list<const char*> tabs, std::string_view picture = {}) {
+        Tap(button);
+        Look(picture);
+        for (const char* tab : tabs) {
+            Tap(tab);
+            Look({}, 0.3F);
+        }
+        driver->Back();
+        Wait(0.5F);
+    }
+
+    std::vector<std::string> m_keys;
+
+private:
+    std::vector<std::vector<std::string>> m_families;
+    std::set<std::string> m_seen;
+    std::set<std::string> m_tried;
+};
+
+TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
+    StartStage();
+    std::vector<std::string> texts = Texts(".*");
+    for (const eLanguageType language : EnumValues<eLanguageType>()) {
+        texts.push_back(State().GetLanguageDataStr(GetParam(), language));
+    }
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(Resources::Instance().Text().HasInk({.text = text, .font = GameManager::GetFont()})) << text;
+    }
+
+    // A composed key without a text is logged.
+    for (const eQuestType quest : EnumValues<eQuestType>()) {
+        for (const char* pattern : {"Quest_{0}", "Quest_{0}_Desc"}) Localize(Format(pattern, quest));
+    }
+    for (const eRestaurantGradeType grade : EnumValues<eRestaurantGradeType>()) {
+        for (const char* pattern : {"RestaurantGrade_{0}", "RestaurantGrade_{0}_Desc"})
+            Localize(Format(pattern, grade));
+    }
+    for (const eSpecialDayType day : EnumValues<eSpecialDayType>()) {
+        for (const char* pattern : {"SpecialDay_{0}", "SpecialDay_{0}_Name"}) Localize(Format(pattern, day));
+    }
+    for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
+        GameManager::GetFoodName(dish, eFoodGradeType::SuperRare);
+    }
+}
+
+TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
+    constexpr int kMostMoves = 3000;
+
+    // The first day, as a new player has it.
+    platform.store.DeleteAll();
+    Start();
+    LocalizeManager::Instance().SetCurrLanguage(GetParam());
+    LocalizeManager::Instance().Clear();
+    LocalizeManager::Instance().LoadLocalization();
+    Send(eMessageReceiver::GameMain, eMessageType::GameMain_OnFinishedLoadData);
+    WaitFor("BtnStart");
+    Look("title", 3);
+    Tap("BtnStart");
+    WaitFor("NextArrow");
+    Look("tutorial", 0);
+    for (int moves = 0; !State().IsTutorialFinished(); ++moves) {
+        ASSERT_LT(moves, kMostMoves);
+        driver->GetRobot().MakeMoves(1);
+        Inspect();
+    }
+
+    // A restaurant that has almost everything.
+    SaveGame([](GameManager& game) {
+        Staging::FinishTutorial();
+        Staging::BuyEverything();
+        Staging::SetGold(1234567);
+        Staging::SetRecord(9999);
+        game.AddQuestCount(eQuestType::CookFood, 99);
+        game.AddFoodRecipeBook(eFoodItemType::Beef, eFoodGradeType::Rare);
+        for (int dish = 1; dish <= game.GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
+            game.AddFoodRecipeBook(eFoodItemType{dish}, eFoodGradeType::SuperRare);
+        }
+    });
+    Start();
+    LookThrough("BtnOption", {}, "settings");
+    EnterRestaurant();
+    LookThrough("BtnQuest", {"TabGrade"}, "quests");
+    LookThrough("BtnShop", {});
+    LookThrough("BtnRanking", {});
+    LookThrough("BtnDayCount", {});
+    Tap("BtnUpgrade");
+    Look("upgrades");
+    for (const eUpgradeType type : EnumValues<eUpgradeType>()) {
+        for (const UpgradeData& row : State().UpgradeRows(type)) {
+            ExpectFit(*WaitFor("Name").Get<Label>(), row.GetNameLevel());
+            ExpectFit(*WaitFor("Desc").Get<Label>(), row.GetDesc());
+        }
+    }
+    driver->Back();
+    for (const eUpgradeType type :
+         {eUpgradeType::Restaurant_FoodMaterialInventory, eUpgradeType::Market_FoodMaterial}) {
+        const UpgradeData& row = State().UpgradeRows(type).front();
+        auto& card = Open<RewardPopup>();
+        card.Init(row.GetName(), row.GetDesc(), row.GetSpriteName(), row.GetGroupSpriteName(), eRewardType::None, 1);
+        LookAndClose(card);
+    }
+
+    // Every template with its own captions, then those that are filled by whoever opens them.
+    const std::string prefix = PopupManager::TemplatePath("");
+    for (const std::string& path : Templates::Paths()) {
+        if (path.starts_with(prefix)) LookAndClose(*PopupManager::Instance().Show(path.substr(prefix.size())));
+    }
+    for (const std::string& text : Texts(R"((SystemMessage|Alert_(Not|Already|Require|LackOfInv)|UICook_Lack)\w+)"
+                                         R"(|UISolvarra_AlertLack\w+|\w+_(CompleteAndReload|LastestData|Mail))")) {
+        LookAndClose(*CommonPopup::Tell(text), {}, 0.1F);
+    }
+    for (const auto& [question, answer] : {std::pair{"GameExit", "GameExit_BtnConfirm"},
+                                           {"Option_LoadData_Cancel", "UIMenu_OpenRestaurant"},
+                                           {"UISolvarra_ConfirmReturnMyRestaurant", "UISolvarra_ReturnMyRestaurant"}}) {
+        auto& dialog = Open<SelectPopup>();
+        dialog.Init(Localize(question), Localize(answer));
+        LookAndClose(dialog, {}, 0.1F);
+    }
+    for (const std::string& text : Texts(R"((Quest|RestaurantGrade)_\w+_Desc|CharacterMessage_\w+|\w+DescConfirm)")) {
+        auto& speech = Open<CharacterMessagePopup>();
+        speech.Init(text, eCharacterMessageType::HeartTalking);
+        speech.PlayAppearAnimation_NOTDisappear();
+        LookAndClose(speech, {}, 0.6F);
+    }
+    const auto show = [this]<class Popup>(Popup& popup, std::string_view picture, auto... arguments) {
+        popup.Init(arguments...);
+        LookAndClose(popup, picture, picture == "report" ? 25 : 1);
+    };
+    using enum eFoodGradeType;
+    show(Open<InformationPopup>(), {}, "ShopPopupGold00", "Popup", Localize("ShopPopup_FreeGold"),
+         Localize("ShopPopup_FreeGold_Desc"));
+    show(Open<FoodInformationPopup>(), "dish", 12, "100", SuperRare);
+    show(Open<ItemInformationPopup>(), {}, eFoodCategoryType::FoodMaterial, eFoodItemType::Beef, Rare);
+    show(Open<FoodFinishedPopup>(), {}, eFoodCategoryType::Drink, eFoodItemType{205}, Rare);
+    show(Open<LoadDataPopup>(), {}, 1234567, 123);
+    State().reportData().AddSales(State().dayCount(), 3400);
+    State().reportData().AddFood(State().dayCount(), 12);
+    show(Open<ReportPopup>(), "report", eRestaurantGradeType::Diamond, 13600, 9999);
+    show(Open<ReportPopup>(), {}, eRestaurantGradeType::Legend, 13600, 13000);
+    PluginManager::Instance().ShowRanking();
+    Look();
+
+    // And a day in it.
+    Start();
+    for (int moves = 0; !Shows("ReportPopup"); ++moves) {
+        ASSERT_LT(moves, kMostMoves);
+        driver->GetRobot().MakeMoves(Shows("UISolvarra") ? 1 : 3);
+        Inspect();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Languages, testing::ValuesIn(EnumValues<eLanguageType>()),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
+
+}  // namespace
+}  // namespace solvarra
