@@ -25,8 +25,8 @@ namespace {
 const PopupTemplate<CookEffectPopup> kResultTemplate;
 const PopupTemplate<FoodAddPopup> kAddTemplate;
 
-/// Where the dish is shown, and flies off from.
-constexpr Vec2 kDish{0, 250};
+/// Where the dish is shown, and flies off from. It is just clear of the tutorial's message box.
+constexpr Vec2 kDish{0, 308};
 /// The kitchen's button for the cooked dishes.
 constexpr Vec2 kDishButton{217.5F, -630};
 

@@ -1,9 +1,7 @@
 #include <map>
-#include <set>
 
 #include "engine/scene/Input.h"
 #include "engine/widgets/Button.h"
-#include "framework/LocalizeManager.h"
 #include "platform/Random.h"
 #include "screens/tutorial/TutorialSteps.h"
 #include "state/GameManager.h"
@@ -37,12 +35,13 @@ protected:
         return button && button->IsInteractable() ? button : nullptr;
     }
 
-    void ShotOfStep(std::string_view what) { Shot(Format("tutorial-{0:00}-{1}-{2}", shots++, Step(), what)); }
+    void ShotOfStep(std::string_view what) {
+        if (takesShots) Shot(Format("tutorial-{0:00}-{1}-{2}", shots++, Step(), what));
+    }
 
     void ReadLine() {
         ShotOfStep("line");
-        ++linesRead[Step()];
-        Tap("BtnMessage");
+        if (driver->Tap("BtnMessage")) ++linesRead[Step()];
     }
 
     /// Taps where the finger points, and notes which button was there.
@@ -54,47 +53,54 @@ protected:
         driver->Tap(*aim);
     }
 
+    /// The two popups of the first day that the guide leaves to the player.
+    void DismissCelebrationOrNews() {
+        driver->Tap("BtnRewardBox");
+        if (linesRead.contains(eTutorialType::NextDay)) driver->Tap("BtnClose");
+    }
+
+    /// Does only what the guide says, after thinking about each line for this long.
+    void Obey(float thinkingSeconds) {
+        if (Shows("NextArrow")) {
+            Wait(thinkingSeconds);
+            if (Shows("NextArrow")) ReadLine();
+        } else if (Shows("TutorialFinger")) {
+            FollowFinger();
+        } else if (!Shows("BtnMessage")) {
+            DismissCelebrationOrNews();
+        }
+    }
+
     /// Makes a move every moment until the tutorial is over.
     template <class Move>
     void PlayToTheEnd(Move move) {
-        constexpr int kMostMoves = 1200;
+        constexpr int kMostMoves = 6000;
         for (int moves = 0; Step() != eTutorialType::AllFinish; ++moves) {
             if (moves == kMostMoves) Abort(Format("the tutorial is stuck at {0}", Step()));
             move();
             Wait(0.2F);
         }
-    }
-
-    void ExpectTheSecondMorning() {
         EXPECT_EQ(GameManager::Instance().dayTimeData().day(), 2);
         EXPECT_EQ(GameManager::Instance().gameStatusType(), eGameStatusType::StnadBy);
-        WaitUntilGone("BtnMessage");
+        Wait(1);
+        EXPECT_FALSE(Shows("BtnMessage"));
         EXPECT_FALSE(Shows("TutorialFinger"));
     }
 
+    bool takesShots = false;
     int shots = 0;
     std::map<eTutorialType, int> linesRead;
     std::map<eTutorialType, std::string> pointedAt;
 };
 
 TEST_F(TutorialTest, DoingOnlyWhatTheGuideSaysLeadsToTheSecondMorningAndASave) {
+    takesShots = true;
     Start();
-    PlayToTheEnd([&] {
-        if (Shows("NextArrow")) {
-            ReadLine();
-        } else if (Shows("TutorialFinger")) {
-            FollowFinger();
-        } else if (Shows("BtnRewardBox")) {
-            driver->Tap("BtnRewardBox");
-        } else if (linesRead.contains(eTutorialType::NextDay) && !Shows("BtnMessage")) {
-            driver->Tap("BtnClose");
-        }
-    });
-    ExpectTheSecondMorning();
-    Wait(1);
+    PlayToTheEnd([&] { Obey(0); });
     ShotOfStep("morning");
-    for (const auto& [step, button] : pointedAt)
+    for (const auto& [step, button] : pointedAt) {
         EXPECT_EQ(button.find("BtnMessage"), std::string::npos) << EnumName(step);
+    }
 
     const int gold = GameManager::Instance().gold();
     Start();
@@ -103,6 +109,42 @@ TEST_F(TutorialTest, DoingOnlyWhatTheGuideSaysLeadsToTheSecondMorningAndASave) {
     EXPECT_EQ(GameManager::Instance().gold(), gold);
     EXPECT_FALSE(Shows("TutorialPopup"));
 }
+
+TEST_F(TutorialTest, ASlowReaderOutlastsTheBusinessHours) {
+    Start();
+    PlayToTheEnd([&] { Obey(40); });
+}
+
+/// The parameter seeds the player's whims.
+class RestlessPlayerTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RestlessPlayerTest, TappingAheadOfTheGuideNeverStrandsIt) {
+    SeededRandom whim(static_cast<std::uint64_t>(GetParam()));
+    Start();
+    PlayToTheEnd([&] {
+        for (const auto* stray :
+             {"CommonPopup", "InventoryPopup", "FoodListPopup", "ScreenShotPopup", "CowPopup", "ChickenPopup"}) {
+            if (Shows(stray)) return driver->Back();
+        }
+        if (Shows("SelectPopup") || Shows("CookEffectPopup")) {
+            driver->Tap("BtnConfirm");
+            return;
+        }
+        // Taps where the finger of this step or of a later one is going to point, before being asked to.
+        const auto step = static_cast<eTutorialType>(ToInt(Step()) + whim.Int(-2, 5));
+        if (const std::optional<TutorialFinger>& finger = GetTutorialStep(step).finger; finger && whim.Int(0, 8) > 0) {
+            const Vec2 way = finger->direction == FingerDirection::Right
+                                 ? Vec2{1, 0}
+                                 : Vec2{0, finger->direction == FingerDirection::Up ? 1 : -1};
+            const Vec2 ahead = Lerp(finger->fromPos, finger->toPos, 0.5F) + way * 70;
+            if (Step() < eTutorialType::NextDay) driver->Tap(ahead);
+        } else if (whim.Int(0, 3) == 0) {
+            Obey(0);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayerTest, testing::Range(1, 6));
 
 }  // namespace
 }  // namespace solvarra
