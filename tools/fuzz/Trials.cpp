@@ -152,6 +152,21 @@ void Store(FakePlatform& platform, std::string_view save) {
     if (!save.empty()) platform.store.Set("SaveData", DESEncryption::Encrypt(save, build::kSavePassword));
 }
 
+/// The robot has no use for the calendar and the records, which show the most of a save.
+void OpenEveryPopup(Driver& driver) {
+    constexpr int kMostMovesToEnter = 100;
+    constexpr float kAnimation = 2;
+    for (int move = 0; move < kMostMovesToEnter && !driver.Find("MyRestaurantGroup"); ++move)
+        driver.GetRobot().MakeMoves(1);
+    for (const char* button : {"BtnDay", "BtnDayCount", "BtnQuest", "BtnRanking", "BtnShop", "BtnUpgrade"}) {
+        driver.Wait(kAnimation);
+        const int popups = PopupManager::Instance().GetPopupListCount();
+        driver.Tap(button);
+        driver.Wait(kAnimation);
+        if (PopupManager::Instance().GetPopupListCount() > popups) driver.Back();
+    }
+}
+
 /// Plays on from the store's save, and writes the game as it is on the last morning and a little later.
 void PlayAndWrite(FakePlatform& platform, int days, const std::string& path) {
     constexpr int kMovesIntoDay = 60;
@@ -194,6 +209,7 @@ void TryScreens(std::string_view save) {
     FakePlatform platform;
     Store(platform, save);
     Driver driver(platform.clock);
+    OpenEveryPopup(driver);
     const bool finished = driver.GetRobot().PlayDay();
     if (!finished) driver.Shot("stuck.png");
     Require(finished, Format("the day can be finished, but the robot is at {0}", driver.GetRobot().Whereabouts()));

@@ -184,14 +184,19 @@ eTutorialType ResumableStep(eTutorialType step) {
     return step < eTutorialType::AllFinish ? eTutorialType::StartGame : step;
 }
 
+bool IsStockEmpty(const SavedGame& game) {
+    return std::ranges::all_of(kInventories,
+                               [&game](const auto& list) { return game.inventories[list.second].empty(); });
+}
+
 /// Whether the tutorial can run: it has the player buy two onions from a new game's stall, and offers no other way on.
 bool CanBeGuided(const SavedGame& game) {
     constexpr int kOnions = 2;
     const RestaurantData& restaurant = game.restaurantData;
-    const bool isUntouched =
-        restaurant.dayCount() == 1 && !restaurant.checkAlreadyInvite_Solvarra() && game.upgradeSeqList.size() == 1 &&
-        game.upgradeSeqList[0].type == eUpgradeType::Market_FoodMaterial && game.upgradeSeqList[0].seq == 0 &&
-        std::ranges::all_of(kInventories, [&game](const auto& list) { return game.inventories[list.second].empty(); });
+    const bool isUntouched = restaurant.dayCount() == 1 && !restaurant.checkAlreadyInvite_Solvarra() &&
+                             game.upgradeSeqList.size() == 1 &&
+                             game.upgradeSeqList[0].type == eUpgradeType::Market_FoodMaterial &&
+                             game.upgradeSeqList[0].seq == 0 && IsStockEmpty(game);
     if (!isUntouched || game.shopkeeperKeyList != std::vector{0}) return false;
 
     const ShopkeeperData& stall = game.shopkeeperList.at(0);
@@ -225,6 +230,8 @@ SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, 
         game.recipeBookList.emplace_back().ConvertJsonStrToData(text);
     }
     game.restaurantData.ConvertJsonStrToData(reader.Text("restaurantData"));
+    // With nothing to cook or to sell, only the market leads on.
+    if (IsStockEmpty(game)) game.restaurantData.SetCheckAlreadyInvite_Solvarra(false);
     game.upgradeSeqList = ReadUpgrades(reader, tables);
     game.tutorialType = LoadedStep(reader.AnyEnum<eTutorialType>("tutorialType"), game);
     ReadFlags(reader, kExplanations, game);
