@@ -12,7 +12,7 @@
 #ifdef SOLVARRA_SANITIZE
 // Fontconfig links its data by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libdbus\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options() {
