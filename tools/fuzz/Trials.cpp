@@ -158,7 +158,7 @@ void OpenEveryPopup(Driver& driver) {
     constexpr float kAnimation = 2;
     for (int move = 0; move < kMostMovesToEnter && !driver.Find("MyRestaurantGroup"); ++move)
         driver.GetRobot().MakeMoves(1);
-    for (const char* button : {"BtnDay", "BtnDayCount", "BtnQuest", "BtnRanking", "BtnShop", "BtnUpgrade"}) {
+    for (const char* button : {"BtnDayCount", "BtnQuest", "BtnRanking", "BtnShop", "BtnUpgrade", "BtnDay"}) {
         driver.Wait(kAnimation);
         const int popups = PopupManager::Instance().GetPopupListCount();
         driver.Tap(button);

@@ -177,7 +177,7 @@ TEST_F(KitchenTest, SlotsHoldOneIngredientInOneGradeAndGiveItBack) {
 }
 
 TEST_F(KitchenTest, AnEmptyPotIsRefused) {
-    EnterKitchen({});
+    EnterKitchen({}, [](GameManager& game) { game.AddFood(eFoodCategoryType::Food, Normal, 1); });
     Shot("kitchen-empty");
     ExpectRefusal("UICook_LackOfMaterials");
 }
