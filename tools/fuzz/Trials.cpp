@@ -77,7 +77,7 @@ void Shop(GameManager& game) {
     game.SetInventoryList_Temp();
     for (int opened = 0; opened < game.GetShopKepperCount(); ++opened) {
         ShopkeeperData& stall = *game.GetShopkeeperData(game.GetShopkeeperSeq(opened));
-        for (int slot = 0; slot < stall.GetItemSlotCount() && stall.IsPossiblePurchase(); ++slot) {
+        for (int slot = 0; slot < stall.GetCurrentItemListCount() && stall.IsPossiblePurchase(); ++slot) {
             const eFoodItemType item = stall.GetCurrentItemType(slot);
             const eFoodCategoryType category = GameManager::ConvertItemTypeToFoodCategoryType(item);
             GameManager::GetFoodItemName(category, item, stall.GetCurrentItemGradeType(slot));
