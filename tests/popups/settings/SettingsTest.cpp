@@ -173,10 +173,8 @@ TEST_F(Settings, ABackupThatIsAheadIsRestoredOnlyOnRequest) {
 TEST_F(Settings, ANewLanguageComesBackThroughAReloadWithTheGameIntact) {
     OpenFromTitle();
     LocalizeManager& texts = LocalizeManager::Instance();
-    const bool hasGerman = Resources::Instance().LoadText("XML/Localization")->find("<German>") != std::string::npos;
-    // A build with only English can still change to it.
-    const eLanguageType from = hasGerman ? eLanguageType::English : eLanguageType::German;
-    const eLanguageType to = hasGerman ? eLanguageType::German : eLanguageType::English;
+    const eLanguageType from = eLanguageType::English;
+    const eLanguageType to = eLanguageType::German;
     texts.SetCurrLanguage(from);
 
     Tap("BtnLanguage");
