@@ -17,6 +17,7 @@
 #include "popups/food/ItemInformationPopup.h"
 #include "popups/settings/LoadDataPopup.h"
 #include "progression/report/ReportPopup.h"
+#include "screens/news/TodayNewsPopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
@@ -151,6 +152,7 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     for (const eSpecialDayType day : EnumValues<eSpecialDayType>()) {
         for (const char* pattern : {"SpecialDay_{0}", "SpecialDay_{0}_Name"}) Localize(Format(pattern, day));
     }
+    for (int tip = 1; tip <= TodayNewsPopup::kTipCount; ++tip) Localize(Format("Tip{0:00}", tip));
     for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
         GameManager::GetFoodName(dish, eFoodGradeType::SuperRare);
     }

@@ -24,7 +24,6 @@
 namespace solvarra {
 namespace {
 
-constexpr int kTipCount = 26;
 constexpr float kFadeSeconds = 0.2F;
 constexpr float kNoteSeconds = 1;
 constexpr float kSecondsPerLetter = 0.05F;
@@ -48,7 +47,8 @@ std::string_view SeasonIcon(eSeasonType season) {
 }
 
 std::string RandomTip() {
-    return Format("{0}\n{1}", Localize("Tip"), Localize(Format("Tip{0:00}", Random::Int(1, kTipCount + 1))));
+    const int tip = Random::Int(1, TodayNewsPopup::kTipCount + 1);
+    return Format("{0}\n{1}", Localize("Tip"), Localize(Format("Tip{0:00}", tip)));
 }
 
 void FadeIn(QNCanvasGroupAnimation& group) {

@@ -23,6 +23,9 @@ class TodayNewsPopupItem;
 /// The month's calendar, with the cat telling a tip or what is special about today.
 class TodayNewsPopup : public PopupBase {
 public:
+    /// The tips are the texts Tip01, Tip02 and so on.
+    static constexpr int kTipCount = 26;
+
     /// Where the cell in this column and row of the calendar stands, both counted from 0.
     static Vec2 CellPosition(int column, int row);
 
