@@ -7,6 +7,7 @@
 #include "popups/food/InventoryPopup.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 namespace {
@@ -33,6 +34,11 @@ protected:
     void ShotAtRest(std::string_view name) {
         Wait(1);
         Shot(name);
+    }
+
+    void ScrollToTheEnd() {
+        for (int i = 0; i < 4; ++i) driver->Drag({0, -300}, {0, 400});
+        Wait(1);
     }
 
     Node* m_stage = nullptr;
@@ -110,6 +116,47 @@ TEST_F(FoodPopupsTest, DishListOpensRecipesAndHasNoPlusWhenOverfull) {
     WaitUntilGone("FoodInformationPopup");
     driver->Tap(Vec2{0, 0});
     WaitUntilGone("FoodListPopup", 1);
+}
+
+TEST_F(FoodPopupsTest, AFullStoreThatCanGrowNoMoreOffersNoPlus) {
+    Staging::Buy(eUpgradeType::Restaurant_DessertInventory, 99);
+    Staging::Buy(eUpgradeType::Restaurant_FoodInventory, 99);
+    ASSERT_TRUE(State().CheckInventoryCapacityMax(Dessert));
+    ASSERT_TRUE(State().CheckInventoryCapacityMax(Food));
+    const int desserts = State().GetInventoryCapacity(Dessert);
+    const int dishes = State().GetInventoryCapacity(Food);
+    for (int i = 0; i < desserts; ++i) State().AddFoodItem(Dessert, Item::Cake, Grade::Normal);
+    for (int i = 0; i < dishes; ++i) State().AddFood(Food, Grade::Normal, ToInt(Item::OnionRings));
+
+    // The stock keeps one box beyond its room, which stays empty; the dishes have just their room.
+    Open<InventoryPopup>().Init(Dessert);
+    ScrollToTheEnd();
+    EXPECT_TRUE(Shows(Format("Box{0:00}/Picture", desserts - 1)));
+    EXPECT_TRUE(Shows(Format("Box{0:00}", desserts)));
+    EXPECT_FALSE(Shows(Format("Box{0:00}/Picture", desserts)));
+    EXPECT_FALSE(Shows(Format("Box{0:00}", desserts + 1)));
+    EXPECT_FALSE(Shows("BoxAdd"));
+    Wait(1);
+    driver->Back();
+    WaitUntilGone("InventoryPopup");
+
+    Open<FoodListPopup>();
+    ScrollToTheEnd();
+    EXPECT_TRUE(Shows(Format("Box{0:00}/Picture", dishes - 1)));
+    EXPECT_FALSE(Shows(Format("Box{0:00}", dishes)));
+    EXPECT_FALSE(Shows("BoxAdd"));
+}
+
+TEST_F(FoodPopupsTest, ThePlusLeadsNowhereDuringTheTutorial) {
+    State().SetTutorialType(eTutorialType::CookFood_InventoryClick);
+    Open<InventoryPopup>().Init(FoodMaterial);
+    Wait(1);
+    TapOver("BoxAdd");
+    Wait(1);
+    EXPECT_FALSE(Shows("UpgradePopup"));
+    EXPECT_EQ(State().tutorialType(), eTutorialType::CookFood_InventoryClick) << "only a box of stock moves it on";
+    TapOver("Box00");
+    EXPECT_EQ(State().tutorialType(), eTutorialType::CookFood_StartCooking);
 }
 
 TEST_F(FoodPopupsTest, FlyingDishesReportTheFirstAndTheLastArrival) {
