@@ -3,6 +3,7 @@
 #include "engine/core/Weak.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
+#include "popups/settings/LoadDataPopup.h"
 #include "popups/settings/OptionPopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
@@ -168,6 +169,27 @@ TEST_F(Settings, ABackupThatIsAheadIsRestoredOnlyOnRequest) {
     Start();
     EnterRestaurant();
     EXPECT_EQ(Game().gold(), 123456);
+}
+
+TEST_F(Settings, TheBackupQuestionIgnoresTheBackKeyAndAnswersOnce) {
+    StartStage();
+    int applied = 0;
+    int closed = 0;
+    auto& question = *PopupManager::Instance().Show<LoadDataPopup>();
+    question.Init(123, 4);
+    question.SetOnClickApplyCallback({&question, [&] { ++applied; }});
+    question.SetCloseCallback({&question, [&] { ++closed; }});
+    Wait(1);
+    driver->Back();
+    Wait(1);
+    EXPECT_TRUE(Shows("LoadDataPopup"));
+    EXPECT_EQ(TextOf("Backup/Gold"), "123");
+
+    Tap("BtnApply");
+    question.OnClickApply();
+    WaitUntilGone("LoadDataPopup");
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(Settings, ANewLanguageComesBackThroughAReloadWithTheGameIntact) {
