@@ -93,6 +93,27 @@ TEST_F(MyCharacterTest, DoesEveryOrderOfJobsAtItsFastest) {
     WorkThroughEveryOrder();
 }
 
+TEST_F(MyCharacterTest, LeavesTheMarketLookingWhereItGoes) {
+    Game().SetCurrentUIType(eUIType::Solvarra);
+    const struct {
+        int stall;
+        int slot;
+        std::string_view frames;
+    } visits[] = {{1, 0, "Walk_Right"}, {2, 0, "Walk_Left"}, {3, 1, "Walk_Right"}, {3, 2, "Walk_Left"}};
+    for (const auto& [stall, slot, frames] : visits) {
+        SCOPED_TRACE(Format("stall {0}, slot {1}", stall, slot));
+        cat->Init();
+        cat->PlayMoveAnimation_AppearSolvarra(nullptr);
+        Wait(1.5F);
+        Send(eMessageReceiver::MyCharacter, eMessageType::MyCharacter_MoveToShopkeeper, stall, slot);
+        WaitForStatus(Status::StandBy);
+        cat->PlayMoveAnimation_ExitSolvarra(nullptr);
+        Wait(0.15F);
+        EXPECT_TRUE(ShowsFrameOf(cat->GetNode(), "Body", Format("MyCharacter/MyCharacter_{0}", frames)));
+        Wait(3);
+    }
+}
+
 TEST_F(MyCharacterTest, RefusesWhatItCannotWalkTo) {
     Serve(8);
     Serve(0, 1, eFoodCategoryType::FoodMaterial);
