@@ -95,6 +95,7 @@ void MyCharacter::PlayMoveAnimation_GoToServeFood() {
     SetOut(eMyCharacterStatusType::ServeFood, Front);
     Carry(*m_foodFront, "Food", kDishPickedUpAt);
     StandInFrontOfTables(false);
+    m_alert->SetActive(false);
     StopProgressBarAnimation();
     m_moveAni->PlayMoveAnimation_GoToServeFood(m_job.seat, Then(&MyCharacter::OnFinishedGoToServeFood));
     Send(kPets, eMessageType::PetController_GoToServeFood, m_job.seat, X(), Y());
@@ -114,6 +115,7 @@ void MyCharacter::PlayMoveAnimation_FinishServeFood() {
     const int seat = m_job.seat;
     SetOut(eMyCharacterStatusType::ReturnStartPos, FacingsAt(seat).toHome);
     m_foodFront->SetActive(false);
+    m_foodBack->SetActive(false);
     MoveToLayer(IsUpperSeat(seat) ? eCustomerPosType::FrontTable : eCustomerPosType::FrontFood);
     m_moveAni->PlayMoveAnimation_FinishServeFood(seat, Then(&MyCharacter::OnFinishedReturnInitPos));
     Send(kFloor, eMessageType::UIMyRestaurant_OnFinishedServeFood, m_job.customerIndex);
@@ -175,6 +177,8 @@ void MyCharacter::OnFinishedGoToSink() {
     m_foodBack->SetActive(false);
     SetPose(Back, eCharacterMoveType::Work);
     StandInFrontOfTables(false);
+    // On a short way the bubble may not have faded out yet.
+    m_alert->SetActive(false);
     const float seconds = GameManager::Instance().myCharacterWasingSpeed();
     Work(seconds, &MyCharacter::PlayMoveAnimation_FinishSink);
     Send(kFloor, eMessageType::UIMyRestaurant_PlaySinkAnimation, seconds);

@@ -2,6 +2,7 @@
 
 #include "character/MyCharacter.h"
 #include "character/MyCharacterMove.h"
+#include "character/routes/Route.h"
 #include "engine/scene/Node.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNFadeAnimation.h"
@@ -57,7 +58,12 @@ void MyCharacter::PlayMoveAnimation_ExitSolvarra(OnFinishedMoveAnimationCallback
     m_onFinishedMoveAnimationCallback = std::move(callback);
     // No stall, -1, counts as odd.
     const bool isOddStall = m_tempMarketShopkeeperSeq % 2 != 0;
-    SetOut(eMyCharacterStatusType::GoToMyRestaurant, isOddStall ? eDirectionType::Left : eDirectionType::Right);
+    eDirectionType facing = isOddStall ? eDirectionType::Left : eDirectionType::Right;
+    // Away from the first stall the way out begins with a walk along the row to the middle aisle: the cat looks where
+    // it goes, as its pets do.
+    const float x = GetNode().LocalPosition().x;
+    if (m_tempMarketShopkeeperSeq != 0 && x != 0) facing = FacingAlongRow(x, 0);
+    SetOut(eMyCharacterStatusType::GoToMyRestaurant, facing);
     m_moveAni->PlayMoveAnimation_ExitSolvarra(m_tempMarketShopkeeperSeq, Then(&MyCharacter::OnFinishedLeaveScreen));
     Send(eMessageReceiver::PetController, eMessageType::PetController_ExitSolvarra, m_tempMarketShopkeeperSeq, X(),
          Y());

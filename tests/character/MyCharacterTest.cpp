@@ -93,6 +93,75 @@ TEST_F(MyCharacterTest, DoesEveryOrderOfJobsAtItsFastest) {
     WorkThroughEveryOrder();
 }
 
+TEST_F(MyCharacterTest, AFullQueueRefusesEvenAPaymentAndItsTutorialStep) {
+    using enum eTutorialType;
+    Game().SetTutorialType(ContinueBusiness_FoodPayment);
+    Serve(0), Clear(1), Clear(2);
+    TakeHeard();
+    TakePayment(4);
+    EXPECT_EQ(TakeHeard(), (Messages{"44:"}));
+    EXPECT_EQ(Game().tutorialType(), ContinueBusiness_FoodPayment);
+    FinishJobs();
+
+    // A payment that has to wait still moves the tutorial on, and the till does not send the cat off before it is
+    // there.
+    Serve(0);
+    TakeHeard();
+    TakePayment(4);
+    EXPECT_EQ(TakeHeard(), (Messages{"56:4", "26:4"}));
+    EXPECT_EQ(Game().tutorialType(), ContinueBusiness);
+    WaitForStatus(Status::GoToPayment);
+    Tell(eMessageType::MyCharacter_OnFinishedPaymentFood);
+    Wait(0.1F);
+    EXPECT_EQ(cat->statusType(), Status::GoToPayment);
+    WaitForStatus(Status::Paymenting);
+    driver->Log().TakeLines();
+}
+
+TEST_F(MyCharacterTest, OpensEachDoorAsItComesToIt) {
+    using Walk = void (MyCharacter::*)(Action);
+    const struct {
+        Walk walk;
+        std::string door;
+        float after;
+    } walks[] = {
+        {&MyCharacter::PlayAnimation_AppearFromTitle, "45:", 0.7F},
+        {&MyCharacter::PlayMoveAnimation_GoToSolvarra, "46:", 0.8F},
+        {&MyCharacter::PlayMoveAnimation_AppearFromSolvarra, "46:", 0.7F},
+    };
+    for (const auto& [walk, door, after] : walks) {
+        SCOPED_TRACE(door);
+        cat->Init();
+        (cat->*walk)(nullptr);
+        Wait(after - 0.05F);
+        EXPECT_EQ(std::ranges::count(TakeHeard(), door), 0);
+        Wait(0.1F);
+        EXPECT_EQ(TakeHeard(), (Messages{door}));
+        Wait(4);
+    }
+}
+
+TEST_F(MyCharacterTest, LeavesTheMarketLookingWhereItGoes) {
+    Game().SetCurrentUIType(eUIType::Solvarra);
+    const struct {
+        int stall;
+        int slot;
+        std::string_view frames;
+    } visits[] = {{1, 0, "Walk_Right"}, {2, 0, "Walk_Left"}, {3, 1, "Walk_Right"}, {3, 2, "Walk_Left"}};
+    for (const auto& [stall, slot, frames] : visits) {
+        SCOPED_TRACE(Format("stall {0}, slot {1}", stall, slot));
+        cat->Init();
+        cat->PlayMoveAnimation_AppearSolvarra(nullptr);
+        Wait(1.5F);
+        Send(eMessageReceiver::MyCharacter, eMessageType::MyCharacter_MoveToShopkeeper, stall, slot);
+        WaitForStatus(Status::StandBy);
+        cat->PlayMoveAnimation_ExitSolvarra(nullptr);
+        Wait(0.15F);
+        EXPECT_TRUE(ShowsFrameOf(cat->GetNode(), "Body", Format("MyCharacter/MyCharacter_{0}", frames)));
+        Wait(3);
+    }
+}
+
 TEST_F(MyCharacterTest, RefusesWhatItCannotWalkTo) {
     Serve(8);
     Serve(0, 1, eFoodCategoryType::FoodMaterial);
