@@ -262,5 +262,36 @@ TEST_F(MarketVisitTest, AFullMarketGlowsChattersAndDrawsACrowd) {
     EXPECT_LT(crowd.ChildCount(), 16) << "those who have left come again";
 }
 
+TEST_F(MarketVisitTest, AtTheWeekendTheFirstPasserByComesAtOnceAndEachStallDrawsOneWatcher) {
+    Node* crowd = nullptr;
+    const auto walking = [&crowd] {
+        int count = 0;
+        for (int child = 0; child < crowd->ChildCount(); ++child) count += crowd->Child(child).IsActiveSelf();
+        return count;
+    };
+    for (const bool weekend : {false, true}) {
+        StartAtMarket(100, [weekend] {
+            while ((State().GetSpecialDay_Holiday_PasserByTime() > 0) != weekend) State().Test_AddDay();
+        });
+        crowd = &WaitFor("UISolvarra/PassersBy");
+        auto& controller = *crowd->Get<UISolvarraCustomerController>();
+        controller.StopCustomerTimer();
+        controller.Init();
+        controller.StartCustomerTimer();
+        Wait(2.0F / 60);
+        EXPECT_EQ(walking(), weekend ? 1 : 0) << (weekend ? "at the weekend" : "on a weekday");
+    }
+
+    auto& controller = *crowd->Get<UISolvarraCustomerController>();
+    controller.StopCustomerTimer();
+    controller.Init();
+    controller.PlayAppearCustomer_Watching();
+    controller.PlayAppearCustomer_Watching();
+    EXPECT_EQ(walking(), 1) << "one stall, one watcher";
+    WaitUntil([&] { return walking() == 0; }, "the watcher to leave", 60);
+    controller.PlayAppearCustomer_Watching();
+    EXPECT_EQ(walking(), 1) << "a watcher who has left frees the place";
+}
+
 }  // namespace
 }  // namespace solvarra
