@@ -189,6 +189,16 @@ TEST_F(MarketVisitTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
     EXPECT_EQ(InBasket(Dessert), 1);
 }
 
+TEST_F(MarketVisitTest, FourStallsLeaveNoPlaceToOfferEvenWithoutTheBlackCat) {
+    StartAtMarket(1000, [] {
+        OpenStall(1, eUpgradeType::Market_Drink);
+        OpenStall(2, eUpgradeType::Market_Dessert);
+        OpenStall(3, eUpgradeType::Market_Special);
+    });
+    WaitFor("Shopkeeper04");
+    EXPECT_FALSE(Shows("BtnAddStall") || Shows("BlackCat"));
+}
+
 TEST_F(MarketVisitTest, UpgradesBoughtHereShowWhenTheirLightLands) {
     StartAtMarket(1000);
     EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(205, -245));

@@ -87,6 +87,26 @@ TEST_F(UIMenuTest, AsksBeforeOpeningWithIngredientsLeft) {
     EXPECT_EQ(game.GetQuestData(eQuestType::OpenRestaurant)->currCount(), 1);
 }
 
+TEST_F(UIMenuTest, OpensWithoutAskingWhenNothingMoreCanBeCooked) {
+    for (const bool onlyDrinks : {true, false}) {
+        StartInRestaurant([onlyDrinks](GameManager& game) {
+            game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
+            game.restaurantData().SetCheckAlreadyInvite_Cook(true);
+            if (onlyDrinks) {
+                game.savedGame().inventories[eFoodCategoryType::FoodMaterial].clear();
+                game.AddFoodItem(eFoodCategoryType::Drink, eFoodItemType::Cola, eFoodGradeType::Normal);
+            } else {
+                game.AddFoodItem(eFoodCategoryType::FoodMaterial, eFoodItemType::Onion, eFoodGradeType::Normal);
+                while (game.CheckIsPossibleAddFood()) AddDish(game);
+            }
+        });
+        Tap("BtnOpenRestaurant");
+        Wait(0.5F);
+        EXPECT_FALSE(Shows("SelectPopup")) << (onlyDrinks ? "with only drinks" : "with no room for a dish");
+        WaitUntilOpen();
+    }
+}
+
 TEST_F(UIMenuTest, TheHoursCountOnlyUnpausedTimeAndAStrayResumeDoesNotSpoilTheNextDay) {
     StartInRestaurant(MakeReadyToOpen);
     Tell(UIMenu_EndDayTime);
