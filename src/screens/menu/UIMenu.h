@@ -66,6 +66,8 @@ private:
     // UIMenuMessages.cpp
     /// Answers by how much the gold has changed since it was last counted.
     int CountGold();
+    /// The gold's pop, and the upgrades that it may now pay for.
+    void BounceGold();
     void ShowGoldChange();
     void ShowPurchase(std::string_view msgValue);
     void ShowGift(std::string_view msgValue);

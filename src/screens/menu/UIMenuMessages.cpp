@@ -56,15 +56,19 @@ void UIMenu::OnMessage(eMessageType msgType, std::string_view msgValue) {
 int UIMenu::CountGold() {
     const int previous = std::exchange(m_currGoldCount, GameManager::Instance().gold());
     m_goldTextAni->PlayAnimation(previous, m_currGoldCount, "");
+    return m_currGoldCount - previous;
+}
+
+void UIMenu::BounceGold() {
     m_goldGroupScaleAni->PlayAnimation();
     m_myRestaurantGroup->RefreshUpgradeIcon();
-    return m_currGoldCount - previous;
 }
 
 void UIMenu::ShowGoldChange() {
     constexpr float kShowTime = 0.3F;
     constexpr float kFadeTime = 0.2F;
     const int change = CountGold();
+    BounceGold();
     if (change == 0) return;
     m_goldAddText->SetActive(true);
     m_goldAddText->SetText(Format(change > 0 ? "+{0:n0}" : "-{0:n0}", std::abs(change)));
@@ -76,6 +80,7 @@ void UIMenu::ShowPurchase(std::string_view msgValue) {
     CountGold();
     const auto fields = ReadFields<int, 6>(msgValue);
     if (!fields) return;
+    BounceGold();
     const auto [stall, slot, category, item, grade, price] = *fields;
     m_tempFoodGradeType = static_cast<eFoodGradeType>(grade);
     m_useGoldAni->SetActive(true);

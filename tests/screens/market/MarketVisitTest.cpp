@@ -189,6 +189,16 @@ TEST_F(MarketVisitTest, AStallBoughtOutOfOrderStandsAtItsOwnPlace) {
     EXPECT_EQ(InBasket(Dessert), 1);
 }
 
+TEST_F(MarketVisitTest, FourStallsLeaveNoPlaceToOfferEvenWithoutTheBlackCat) {
+    StartAtMarket(1000, [] {
+        OpenStall(1, eUpgradeType::Market_Drink);
+        OpenStall(2, eUpgradeType::Market_Dessert);
+        OpenStall(3, eUpgradeType::Market_Special);
+    });
+    WaitFor("Shopkeeper04");
+    EXPECT_FALSE(Shows("BtnAddStall") || Shows("BlackCat"));
+}
+
 TEST_F(MarketVisitTest, UpgradesBoughtHereShowWhenTheirLightLands) {
     StartAtMarket(1000);
     EXPECT_EQ(WaitFor("BtnAddStall").ScreenPosition(), Vec2(205, -245));
@@ -260,6 +270,37 @@ TEST_F(MarketVisitTest, AFullMarketGlowsChattersAndDrawsACrowd) {
     Shot("market-crowd");
     Wait(180);
     EXPECT_LT(crowd.ChildCount(), 16) << "those who have left come again";
+}
+
+TEST_F(MarketVisitTest, AtTheWeekendTheFirstPasserByComesAtOnceAndEachStallDrawsOneWatcher) {
+    Node* crowd = nullptr;
+    const auto walking = [&crowd] {
+        int count = 0;
+        for (int child = 0; child < crowd->ChildCount(); ++child) count += crowd->Child(child).IsActiveSelf();
+        return count;
+    };
+    for (const bool weekend : {false, true}) {
+        StartAtMarket(100, [weekend] {
+            while ((State().GetSpecialDay_Holiday_PasserByTime() > 0) != weekend) State().Test_AddDay();
+        });
+        crowd = &WaitFor("UISolvarra/PassersBy");
+        auto& controller = *crowd->Get<UISolvarraCustomerController>();
+        controller.StopCustomerTimer();
+        controller.Init();
+        controller.StartCustomerTimer();
+        Wait(2.0F / 60);
+        EXPECT_EQ(walking(), weekend ? 1 : 0) << (weekend ? "at the weekend" : "on a weekday");
+    }
+
+    auto& controller = *crowd->Get<UISolvarraCustomerController>();
+    controller.StopCustomerTimer();
+    controller.Init();
+    controller.PlayAppearCustomer_Watching();
+    controller.PlayAppearCustomer_Watching();
+    EXPECT_EQ(walking(), 1) << "one stall, one watcher";
+    WaitUntil([&] { return walking() == 0; }, "the watcher to leave", 60);
+    controller.PlayAppearCustomer_Watching();
+    EXPECT_EQ(walking(), 1) << "a watcher who has left frees the place";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/widgets/Image.h"
 #include "framework/MessageManager.h"
 #include "framework/anim/WayPointData.h"
+#include "screens/menu/UIMenuDay.h"
 #include "screens/menu/UIMenuPaymentGoldItem.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
@@ -86,6 +87,26 @@ TEST_F(UIMenuTest, AsksBeforeOpeningWithIngredientsLeft) {
     EXPECT_EQ(game.GetQuestData(eQuestType::OpenRestaurant)->currCount(), 1);
 }
 
+TEST_F(UIMenuTest, OpensWithoutAskingWhenNothingMoreCanBeCooked) {
+    for (const bool onlyDrinks : {true, false}) {
+        StartInRestaurant([onlyDrinks](GameManager& game) {
+            game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
+            game.restaurantData().SetCheckAlreadyInvite_Cook(true);
+            if (onlyDrinks) {
+                game.savedGame().inventories[eFoodCategoryType::FoodMaterial].clear();
+                game.AddFoodItem(eFoodCategoryType::Drink, eFoodItemType::Cola, eFoodGradeType::Normal);
+            } else {
+                game.AddFoodItem(eFoodCategoryType::FoodMaterial, eFoodItemType::Onion, eFoodGradeType::Normal);
+                while (game.CheckIsPossibleAddFood()) AddDish(game);
+            }
+        });
+        Tap("BtnOpenRestaurant");
+        Wait(0.5F);
+        EXPECT_FALSE(Shows("SelectPopup")) << (onlyDrinks ? "with only drinks" : "with no room for a dish");
+        WaitUntilOpen();
+    }
+}
+
 TEST_F(UIMenuTest, TheHoursCountOnlyUnpausedTimeAndAStrayResumeDoesNotSpoilTheNextDay) {
     StartInRestaurant(MakeReadyToOpen);
     Tell(UIMenu_EndDayTime);
@@ -167,6 +188,55 @@ TEST_F(UIMenuTest, FingersPointWhereTheyAreToldAndNeverAtAButtonThatHasLeft) {
     Send(eMessageReceiver::GameMain, OnClickSolvarra);
     Wait(1);
     EXPECT_FALSE(Shows("FingerDown") || Shows("FingerLeft"));
+}
+
+TEST_F(UIMenuTest, TheDayBoxMakesAShowOfTheFirstDaysAndOfSpecialDaysOnly) {
+    struct Case {
+        int daysAhead;
+        bool special, show;
+    };
+    for (const Case morning : {Case{1, false, true}, Case{2, false, false}, Case{2, true, true}}) {
+        StartInRestaurant([&morning](GameManager& game) {
+            for (int day = 0; day < morning.daysAhead; ++day) game.ResetRestart();
+            game.SetCheckTutorial_Review();
+            DayTimeData& calendar = game.dayTimeData();
+            ASSERT_LT(calendar.day(), calendar.GetTotalDay());
+            calendar.SetSpecialDay(calendar.day() + 1,
+                                   morning.special ? eSpecialDayType::TipDay : eSpecialDayType::None);
+        });
+        GameManager::Instance().SetGameStatusType(eGameStatusType::Report);
+        Send(eMessageReceiver::GameMain, GameMain_ShowReportPopup);
+        Tap("BtnConfirm");
+        WaitFor("TodayNewsPopup", 10);
+        Tap("BtnClose");
+        const std::string day = Format("day {0}", GameManager::Instance().dayCount());
+
+        if (morning.show) {
+            WaitFor("Day/Backdrop", 1);
+            WaitUntilGone("Day/Backdrop", 5);
+        } else {
+            Wait(0.3F);
+            EXPECT_FALSE(Shows("Day/Backdrop") || Shows("BtnSolvarra")) << day;
+        }
+        // After a show the box rests a second once the backdrop has faded, and the buttons follow.
+        WaitFor("BtnSolvarra", morning.show ? 2 : 1);
+        EXPECT_EQ(TextOf("DayName"), UIMenuDay::GetDayText()) << day;
+        Wait(1.5F);
+        EXPECT_FALSE(Shows("FingerDown")) << "the hints are for the first days only, not " << day;
+    }
+}
+
+TEST_F(UIMenuTest, APurchaseThatIsNotToldInFullOnlyCountsTheGold) {
+    StartInRestaurant();
+    GameManager::Instance().AddGold(30);
+    Tell(UIMenu_PurchaseFoodItem, 0, 0, ToInt(eFoodCategoryType::FoodMaterial));
+    Tell(UIMenu_LackOfFoodMaterial, 0, ToInt(eFoodItemType::Onion));
+    Tell(UIMenu_PlayFingerAnimation, ToInt(eDirectionType::Left), 10);
+    Wait(0.1F);
+    EXPECT_EQ(WaitFor("GoldGroup").Scale(), Vec2(1, 1));
+    EXPECT_FALSE(Shows("UseGold/Gold") || Shows("Flights") || Shows("FingerLeft"));
+    Wait(2);
+    EXPECT_EQ(TextOf("BtnGold/Gold"), Format("{0:n0}", GameManager::Instance().gold()));
 }
 
 TEST_F(UIMenuTest, APaymentCoinCountsTheGoldAndAnswersWithItsIndex) {
