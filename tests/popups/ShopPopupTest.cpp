@@ -1,4 +1,5 @@
 #include "engine/widgets/Button.h"
+#include "framework/LocalizeManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -35,6 +36,24 @@ TEST_F(ShopPopupTest, GivesTheBestDaysTakingsOncePerWait) {
     WaitFor("InformationPopup");
     Start();
     EXPECT_EQ(GameManager::Instance().gold(), gold + 2 * 123);
+}
+
+TEST_F(ShopPopupTest, ANewRestaurantGetsTenGoldAndAReopenedShopCountsFromTheClock) {
+    StartInRestaurant([](GameManager& game) { game.reportData().SetONLYSalesAndTip(0); });
+    const int gold = GameManager::Instance().gold();
+    Tap("BtnShop");
+    EXPECT_EQ(TextOf("Amount/Name"), "10 Gold");
+    Tap("BtnFreeGold");
+    WaitFor("InformationPopup");
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), gold + 10);
+
+    // The wait goes on while the shop is closed, and the game with it.
+    driver->AdvanceClock(5 * 60);
+    Tap("BtnShop");
+    EXPECT_TRUE(TextOf("Amount/Name").starts_with("09:5"));
+    EXPECT_EQ(TextOf("Price"), Localize("RemainTime"));
 }
 
 }  // namespace
