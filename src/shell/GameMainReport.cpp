@@ -4,6 +4,7 @@
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
 #include "popups/common/CharacterMessagePopup.h"
+#include "popups/common/CommonPopup.h"
 #include "popups/common/ReviewPopup.h"
 #include "popups/effects/UseGoldEffectPopup.h"
 #include "progression/report/ReportPopup.h"
@@ -140,6 +141,11 @@ void GameMain::ShowReviewPopup() {
 }
 
 void GameMain::OnCloseReviewPopup() {
+    // Where the store could not be opened, the player reads why before the cat says thank you over it.
+    if (auto* message = PopupManager::Instance().Find<CommonPopup>(); message && message->IsOpen()) {
+        message->SetCloseCallback({this, &GameMain::OnCloseReviewPopup});
+        return;
+    }
     if (auto* thanks = PopupManager::Instance().Show<CharacterMessagePopup>()) {
         thanks->Init(Localize("AppName_ReviewDescConfirm"), eCharacterMessageType::HeartTalking);
         thanks->PlayAppearAnimation_NOTDisappear();

@@ -1,6 +1,8 @@
 #include "shell/Settlement.h"
 
+#include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
+#include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -129,6 +131,31 @@ TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
         Tap("BtnClose");
         WaitFor("BtnSolvarra", 7);
     }
+}
+
+TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
+    StartInRestaurant([](GameManager& game) { game.ResetRestart(); });
+    PluginManager::Instance().storeListing() = {};
+    ReportDayOf(None);
+    CloseReport();
+    WaitFor("TodayNewsPopup", 3);
+    Tap("BtnClose");
+    WaitFor("BtnSolvarra", 7);
+
+    ReportDayOf(None);
+    CloseReport();
+    WaitFor("ReviewPopup", 1);
+    Tap("BtnConfirm");
+    WaitUntilGone("ReviewPopup");
+    Wait(1);
+    Shot("review-no-store");
+    EXPECT_FALSE(Shows("CharacterMessagePopup"));
+    EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_LinkNotAvailable"));
+    Tap("BtnConfirm");
+    WaitFor("CharacterMessagePopup", 2);
+    Wait(1.5F);
+    driver->Tap(Vec2{0, 0});
+    WaitFor("TodayNewsPopup", 3);
 }
 
 }  // namespace
