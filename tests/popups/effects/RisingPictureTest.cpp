@@ -28,6 +28,7 @@ TEST_F(RisingPictures, RarerItemsHaveMoreHearts) {
         popup->Init({100, 100}, grade);
         driver->Back();
         Wait(3);
+        if (grade == eFoodGradeType::SuperRare) Shot("hearts");
         EXPECT_EQ(Pictures().size(), hearts);
         popup->Close();
         Wait(1);
@@ -40,6 +41,7 @@ TEST_F(RisingPictures, StarsStartOnBothSidesAndThenRiseLeftOfTheLatestPoint) {
     auto* popup = PopupManager::Instance().Show<StarUpEffectPopup>();
     popup->PlayStarUpAnimation({});
     Wait(0.95F);
+    Shot("stars");
     EXPECT_EQ(std::ranges::count_if(Pictures(), [](Vec2 star) { return star.x > 0; }), 4);
 
     popup->ChangePosition({200, 0});
