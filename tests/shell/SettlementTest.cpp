@@ -32,6 +32,13 @@ protected:
         WaitUntilGone("ReportPopup");
     }
 
+    /// From the next day's news to the idle morning.
+    void ReadTheNews() {
+        WaitFor("TodayNewsPopup", 3);
+        Tap("BtnClose");
+        WaitFor("BtnSolvarra", 7);
+    }
+
     void DismissCelebration() {
         WaitFor("RestaurantGradeUpgradePopup");
         Wait(1);
@@ -127,9 +134,7 @@ TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
             Shot("review-thanks");
             driver->Tap(Vec2{0, 0});
         }
-        WaitFor("TodayNewsPopup", 3);
-        Tap("BtnClose");
-        WaitFor("BtnSolvarra", 7);
+        ReadTheNews();
     }
 }
 
@@ -138,9 +143,7 @@ TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
     PluginManager::Instance().storeListing() = {};
     ReportDayOf(None);
     CloseReport();
-    WaitFor("TodayNewsPopup", 3);
-    Tap("BtnClose");
-    WaitFor("BtnSolvarra", 7);
+    ReadTheNews();
 
     ReportDayOf(None);
     CloseReport();
@@ -155,7 +158,7 @@ TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
     WaitFor("CharacterMessagePopup", 2);
     Wait(1.5F);
     driver->Tap(Vec2{0, 0});
-    WaitFor("TodayNewsPopup", 3);
+    ReadTheNews();
 }
 
 }  // namespace
