@@ -116,6 +116,23 @@ TEST_F(UpgradePopupTest, APurchaseIsMadeOnceAndReachesTheFloorWhateverIsPressed)
     EXPECT_EQ(State().chairCount(), 2);
 }
 
+TEST_F(UpgradePopupTest, AwayFromTheFloorAnEarlyChairComesWithACardAndStandsAtOnce) {
+    StartInRestaurant([](GameManager&) { Staging::SetGold(100000); });
+    ASSERT_EQ(State().UpgradeRows(Restaurant_Seat)[State().GetUpgradeNextSeq(Restaurant_Seat)].rewardType(),
+              eUpgradeRewardType::Chair);
+    ASSERT_FALSE(Floor().Seats().CheckEmptySeat(1));
+    // As the kitchen opens it.
+    State().SetCurrentUIType(eUIType::Cook);
+    PopupManager::Instance().Show<UpgradePopup>()->Init(Restaurant, Restaurant_FoodInventory);
+    TapPurchase(Restaurant_Seat);
+    WaitFor("RewardPopup", 3);
+    EXPECT_TRUE(Shows("UpgradePopup"));
+    EXPECT_TRUE(Floor().Seats().CheckEmptySeat(1)) << "the chair stands before the card closes";
+    driver->Back();
+    WaitUntil([this] { return !Shows("UpgradePopup/TouchBlock"); }, "the list to take taps again");
+    EXPECT_TRUE(Shows("UpgradePopup"));
+}
+
 TEST_F(UpgradePopupTest, TheCheapestStandFirstAndAPurchaseIsCountedAndKept) {
     StartInRestaurant([](GameManager&) {
         Staging::Buy(MyCharacter_Serve, kAllLevels);
