@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/GameManager.h"
+#include "state/Saturate.h"
 
 namespace solvarra {
 
@@ -10,13 +11,14 @@ Settlement SettleDay(GameManager& game) {
     ReportData& report = game.reportData();
     const int day = game.dayCount();
     const int prevHigh = report.highTotalSales();
-    const int takings = report.GetResultSales(day);
+    // The bonus is three times the takings as booked, so that sales, tips and bonus add up to the total.
+    const std::int64_t takings = std::int64_t{report.GetSales(day)} + report.GetTip(day);
     const int total = report.CalculateTotalSales_ExceptShowAds(day);
 
     report.SetTotalSales(day, total);
     report.AddFoodMaterialDiscard(day, std::max(0, report.GetNumberOfFood(day) - report.GetNumberOfFoodSold(day)));
-    report.SetONLYSalesAndTip(takings);
-    report.AddSales_Additional(day, total - takings);
+    report.SetONLYSalesAndTip(Saturate(takings));
+    report.AddSales_Additional(day, Saturate(3 * takings));
     report.SetHighTotalSales(day, total);
     game.AddGold(total);
 

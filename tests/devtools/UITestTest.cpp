@@ -1,3 +1,4 @@
+#include "devtools/UITest.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -30,6 +31,31 @@ TEST_F(TestPanel, ItsShortcutsChangeTheGame) {
     EXPECT_EQ(game.dayCount(), 2);
     EXPECT_EQ(game.gold(), gold + 2010);
     EXPECT_TRUE(game.showRestaurantGradeStarAnimation());
+}
+
+TEST_F(TestPanel, AReportScenarioPaysItsOwnTotalAndAddsToTheDay) {
+    StartInRestaurant();
+    GameManager& game = GameManager::Instance();
+    const ReportData& report = game.reportData();
+    const int day = game.dayCount();
+    struct Case {
+        const UITest::ReportScenario& scenario;
+        int total;
+    };
+    const Case cases[] = {{UITest::NoScore_NoAchievement, 160},          {UITest::NewScore_NextAchievement, 820},
+                          {UITest::NewScore_NoAchievement, 604},         {UITest::NoScore_CompleteAchievement, 48800},
+                          {UITest::NewScore_CompleteAchievement, 56800}, {UITest::NewScore_CompleteAchievement, 56800}};
+    int sales = 0;
+    for (const auto& [scenario, total] : cases) {
+        const int gold = game.gold();
+        UITest::ShowReport(scenario);
+        sales += scenario.sales;
+        EXPECT_EQ(game.gold(), gold + total);
+        EXPECT_EQ(report.GetSales(day), sales) << "the day keeps what it had";
+    }
+    EXPECT_EQ(report.highTotalSales(), 56800);
+    EXPECT_EQ(game.dayCount(), day);
+    EXPECT_TRUE(Shows("ReportPopup"));
 }
 
 #else

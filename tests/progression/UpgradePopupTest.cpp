@@ -116,6 +116,67 @@ TEST_F(UpgradePopupTest, APurchaseIsMadeOnceAndReachesTheFloorWhateverIsPressed)
     EXPECT_EQ(State().chairCount(), 2);
 }
 
+TEST_F(UpgradePopupTest, AwayFromTheFloorAnEarlyChairComesWithACardAndStandsAtOnce) {
+    StartInRestaurant([](GameManager&) { Staging::SetGold(100000); });
+    ASSERT_EQ(State().UpgradeRows(Restaurant_Seat)[State().GetUpgradeNextSeq(Restaurant_Seat)].rewardType(),
+              eUpgradeRewardType::Chair);
+    ASSERT_FALSE(Floor().Seats().CheckEmptySeat(1));
+    // As the kitchen opens it.
+    State().SetCurrentUIType(eUIType::Cook);
+    PopupManager::Instance().Show<UpgradePopup>()->Init(Restaurant, Restaurant_FoodInventory);
+    TapPurchase(Restaurant_Seat);
+    WaitFor("RewardPopup", 3);
+    EXPECT_TRUE(Shows("UpgradePopup"));
+    EXPECT_TRUE(Floor().Seats().CheckEmptySeat(1)) << "the chair stands before the card closes";
+    driver->Back();
+    WaitUntil([this] { return !Shows("UpgradePopup/TouchBlock"); }, "the list to take taps again");
+    EXPECT_TRUE(Shows("UpgradePopup"));
+}
+
+TEST_F(UpgradePopupTest, TheCheapestStandFirstAndAPurchaseIsCountedAndKept) {
+    StartInRestaurant([](GameManager&) {
+        Staging::Buy(MyCharacter_Serve, kAllLevels);
+        Staging::Buy(MyCharacter_MoveSpeed, 2);
+        Staging::SetGold(100000);
+    });
+    OpenTab(MyCharacter);
+    Wait(1);
+    std::vector<std::pair<float, eUpgradeType>> byHeight;
+    for (int type = ToInt(MyCharacter_MoveSpeed); type <= ToInt(MyCharacter_Serve); ++type) {
+        const auto item = static_cast<eUpgradeType>(type);
+        byHeight.emplace_back(-WaitFor(EnumName(item)).LocalPosition().y, item);
+    }
+    std::ranges::sort(byHeight);
+    for (std::size_t row = 1; row < byHeight.size(); ++row) {
+        const eUpgradeType above = byHeight[row - 1].second;
+        const eUpgradeType below = byHeight[row].second;
+        SCOPED_TRACE(Format("{0} above {1}", above, below));
+        ASSERT_FALSE(IsFinished(above));
+        if (IsFinished(below)) continue;
+        const int abovePrice = State().GetUpgradeNextPrice(above);
+        const int belowPrice = State().GetUpgradeNextPrice(below);
+        EXPECT_TRUE(abovePrice < belowPrice || (abovePrice == belowPrice && above < below));
+    }
+    EXPECT_EQ(byHeight.back().second, MyCharacter_Serve) << "the finished row last";
+
+    const ReportData& report = State().reportData();
+    const int day = State().dayCount();
+    const int price = State().GetUpgradeNextPrice(MyCharacter_MoveSpeed);
+    const int steps = State().GetQuestData(eQuestType::Upgrade)->currCount();
+    TapPurchase(MyCharacter_MoveSpeed);
+    EXPECT_EQ(State().gold(), 100000 - price);
+    EXPECT_EQ(report.Get(ReportData::Figure::UseGold, day), price);
+    EXPECT_EQ(report.Get(ReportData::Figure::UseGoldAtUpgrade, day), price);
+    EXPECT_EQ(report.upgradeCount(), 1);
+    EXPECT_EQ(State().GetQuestData(eQuestType::Upgrade)->currCount(), steps + 1);
+    SitThroughPurchase();
+    EXPECT_EQ(TextOf("MyCharacter_MoveSpeed/Name"), State().UpgradeRows(MyCharacter_MoveSpeed)[3].GetNameLevel());
+
+    Start();
+    EXPECT_EQ(State().GetUpgradeSeq(MyCharacter_MoveSpeed), 2);
+    EXPECT_EQ(State().reportData().upgradeCount(), 1);
+}
+
 TEST_F(UpgradePopupTest, RefusalsCostNothingAndSayWhatIsMissing) {
     StartInRestaurant([](GameManager& game) {
         Staging::Buy(Restaurant_Decoration, 5);

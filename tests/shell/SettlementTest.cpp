@@ -75,6 +75,21 @@ TEST_F(SettlementTest, PaysFourTimesTheTakingsAndCountsWhatWasThrownAway) {
     EXPECT_EQ(report.Get(ReportData::Figure::FoodMaterialDiscard, 2), 0);
 }
 
+TEST_F(SettlementTest, TheBonusFollowsTheBookedTakingsEvenBelowNothing) {
+    StartStage();
+    ReportData& report = Game().reportData();
+    report.AddSales(1, -40);
+    report.AddTip(1, 10);
+
+    const Settlement day = SettleDay(Game());
+    EXPECT_EQ(day.totalSales, -120);
+    EXPECT_EQ(report.GetResultSales(1), 10) << "the report shows no loss";
+    EXPECT_EQ(report.GetSales_Additional(1), -90);
+    EXPECT_EQ(report.GetSales(1) + report.GetTip(1) + report.GetSales_Additional(1), report.GetTotalSales(1));
+    EXPECT_EQ(report.onlySalesAndTip(), 0) << "no best day";
+    EXPECT_EQ(report.GetTotalHighSales(), -120);
+}
+
 TEST_F(SettlementTest, ADayIsPaidOnceAndSavedBeforeItsReportIsRead) {
     StartInRestaurant();
     const int gold = Game().gold();

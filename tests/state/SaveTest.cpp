@@ -122,6 +122,40 @@ TEST_F(SaveTest, KeysStandInTheOrderOfTheFormat) {
             "useGoldAtMarket useGoldAtUpgrade openYear openMonth openDay upgradeCount questCount solvarraPurchase"));
 }
 
+TEST_F(SaveTest, TheStatisticsAreWrittenNewestFirstAndReadForWhatIsThere) {
+    ReportData written;
+    written.Init();
+    written.AddTip(3, 2);
+    written.AddTip(7, 4);
+    written.AddSolvarraPurchase();
+    Json text = Json::parse(written.ConvertDataToJsonStr());
+    const Json tips = Json::parse(text["tipList"].get<std::string>());
+    EXPECT_EQ(tips.size(), 2U);
+    EXPECT_EQ(Json::parse(tips["0"].get<std::string>()), Json::parse(R"({"day":"7", "tip":"4"})"));
+    EXPECT_EQ(Json::parse(tips["1"].get<std::string>()), Json::parse(R"({"day":"3", "tip":"2"})"));
+    EXPECT_EQ(text["tipListCount"], "2");
+    EXPECT_EQ(text["salesList"], "{}");
+    EXPECT_EQ(text["openYear"], "2025");
+
+    // A count beyond the entries, a lost counter and a date without its year.
+    text["tipListCount"] = "5";
+    text.erase("solvarraPurchase");
+    text["openYear"] = "0";
+    text["openMonth"] = "7";
+    ReportData read;
+    read.AddSales(1, 99);
+    read.ConvertJsonStrToData(text.dump());
+    EXPECT_EQ(read.GetTip(7), 4);
+    EXPECT_EQ(read.GetTip(3), 2);
+    EXPECT_EQ(read.Total(ReportData::Figure::Tip), 6);
+    EXPECT_EQ(read.GetSales(1), 0) << "what was there before is replaced";
+    EXPECT_EQ(read.solvarraPurchase(), 0);
+    EXPECT_EQ(std::tuple(read.openYear(), read.openMonth(), read.openDay()), std::tuple(2025, 3, 1)) << "today";
+
+    read.ConvertJsonStrToData("");
+    EXPECT_EQ(read.GetTip(7), 4) << "an empty text changes nothing";
+}
+
 TEST_F(SaveTest, ALateGameSurvivesARestart) {
     StageLateGame();
     LocalizeManager::Instance().SetCurrLanguage(eLanguageType::Thai);

@@ -156,6 +156,33 @@ TEST_F(ReportPopupTest, TheFirstDayOffersNoSharingAndMovesTheTutorialOn) {
     EXPECT_EQ(Game().tutorialType(), eTutorialType::NextDay);
 }
 
+TEST_F(ReportPopupTest, TheTallyKeepsItsRhythmAndARecordAndAGradeLengthenIt) {
+    // Each of the tally's thirty-odd waits may end a frame late.
+    constexpr float kStep = 0.05F;
+    constexpr float kFramesLate = 0.5F;
+    StartStage();
+    Game().SetTutorialType(eTutorialType::AllFinish);
+    const auto secondsToButtons = [this](int sales) {
+        Game().ResetRestart();
+        Game().reportData().AddSales(Game().dayCount(), sales);
+        PopupManager::Instance().Show<ReportPopup>()->Init(eRestaurantGradeType::None, 4 * sales, 0);
+        float seconds = 0;
+        for (; !Shows("BtnConfirm") && seconds < kPatience; seconds += kStep) Wait(kStep);
+        EXPECT_EQ(Shows("HighScore"), sales > 0);
+        EXPECT_EQ(Shows("TargetSuccess"), 4 * sales >= Game().GetNextAchievmentCount(eRestaurantGradeType::None));
+        PopupManager::Instance().Close<ReportPopup>();
+        WaitUntil([] { return !IsUp<ReportPopup>(); }, "the report to close");
+        return seconds;
+    };
+
+    // The panel slides in, then the rows, the takings and their multiples come.
+    const float plain = secondsToButtons(0);
+    EXPECT_GE(plain, 0.8F + 8);
+    EXPECT_LE(plain, 0.8F + 8 + kFramesLate);
+    EXPECT_NEAR(secondsToButtons(10) - plain, 1, 2 * kStep) << "a record";
+    EXPECT_NEAR(secondsToButtons(30) - plain, 1 + 2.6F, 3 * kStep) << "a record and a grade";
+}
+
 TEST_F(ReportPopupTest, TheCelebrationIsConfirmedOnce) {
     StartInRestaurant();
     const int popups = PopupManager::Instance().GetPopupListCount();
