@@ -183,6 +183,42 @@ TEST_F(GuestsTest, TwoBreakAwaysAtOnceSendTheLineHome) {
     EXPECT_EQ(State().gameStatusType(), eGameStatusType::OpenRestaurant);
 }
 
+TEST_F(GuestsTest, AtClosingTheLineLeavesFromItsEndOneByOneAndOnlyOneLooksSad) {
+    constexpr int kLine = 4;
+    StartWith(9, [](GameManager&) { BuySeats(1, kLine); });
+    Open();
+    const int first = State().chairCount();
+    while (Guests().GetEnterCustomerCount() + Guests().GetWaitingCustomerCount() < first + kLine) CallGuest();
+    WaitForGuest(first + kLine - 1, Phase::Waiting_Enter);
+    Wait(2);
+
+    EndHours();
+    // The step at which each of the line set off, and the one at which the line was let go.
+    std::vector<int> setOff(kLine, -1);
+    int cleared = -1;
+    for (int step = 0; cleared < 0; ++step) {
+        ASSERT_LT(step, 60 * 30) << "the line never left";
+        for (int place = 0; place < kLine; ++place) {
+            if (setOff[place] < 0 && Guests().GetCustomerType(first + place) == Phase::WalkAway_TimeOver)
+                setOff[place] = step;
+        }
+        if (setOff[0] >= 0 && Guests().GetWaitingCustomerCount() == 0) cleared = step;
+        driver->Step();
+    }
+    // Frames of 1/60 s: a pause of 0.15 to 0.25 s lasts 9 to 15 of them, give or take the one it ends in.
+    const auto isPause = [](int frames) { return frames >= 9 && frames <= 16; };
+    for (int place = 0; place + 1 < kLine; ++place)
+        EXPECT_TRUE(isPause(setOff[place] - setOff[place + 1])) << "place " << place;
+    EXPECT_TRUE(isPause(cleared - setOff[0])) << "the head has its pause too";
+    EXPECT_EQ(State().gameStatusType(), eGameStatusType::FinishRestaurant) << "a guest is still inside";
+
+    Wait(0.5F);
+    int sad = 0;
+    for (int place = 0; place < kLine; ++place) sad += Shows(NameOf(first + place) + "/AlertBox") ? 1 : 0;
+    EXPECT_EQ(sad, 1);
+    Shot("closing-line");
+}
+
 TEST_F(GuestsTest, TheFourthWaitsSeatedAndAQuickPayerDoesNotTurnPayableAgain) {
     StartWith(4, [](GameManager&) {
         BuySeats(4);

@@ -287,7 +287,7 @@ Routine CustomerController::StartMoveAllCustomer_BreakAway() {
         Customer& customer = *m_customerList.at(m_waitingCustomerList[static_cast<std::size_t>(place)]);
         customer.PlayMoveAnimation_WalkAway_TimeOver(place == sadPlace, std::exchange(checkReport, false),
                                                      {this, &CustomerController::OnFinishedWalkAway});
-        if (place > 0) co_await Seconds(Random::Float(kBreakAwayPauseMin, kBreakAwayPauseMax));
+        co_await Seconds(Random::Float(kBreakAwayPauseMin, kBreakAwayPauseMax));
     }
     m_waitingCustomerList.clear();
 }
