@@ -50,6 +50,30 @@ TEST_F(MarketVisitTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
     EXPECT_EQ(State().GetFoodMaterialListCount(), 2);
 }
 
+TEST_F(MarketVisitTest, TheFirstRareGoodsToLandAreExplainedOnce) {
+    StartAtMarket(100, [] {
+        State().savedGame().checkTutorial_RareFood = false;
+        while (State().GetShopkeeperData(0)->GetCurrentItemListCount() < 2) {
+            OpenStall(0, eUpgradeType::Market_FoodMaterial);
+        }
+        Stock(0, 0, Item::Onion, 1, 10);
+        Stock(0, 1, Item::Potato, 2, 10, Grade::Rare);
+    });
+    Tap(kFirstSlot);
+    Wait(2);
+    EXPECT_EQ(OpenPopups(), 0) << "normal goods";
+    EXPECT_FALSE(State().checkTutorial_RareFood());
+
+    Tap("Shopkeeper01/Slot1");
+    EXPECT_FALSE(Shows("TutorialPopup_RareFood")) << "not before the potato has landed";
+    ExpectAndLeave("TutorialPopup_RareFood");
+    EXPECT_TRUE(State().checkTutorial_RareFood());
+
+    Tap("Shopkeeper01/Slot1");
+    Wait(2);
+    EXPECT_EQ(OpenPopups(), 0) << "only the first time";
+}
+
 TEST_F(MarketVisitTest, TooLittleGoldOpensTheShopAndTheNextSlotOffersItsUpgrade) {
     StartAtMarket(9, [] { Stock(0, 0, Item::Onion, 2, 10); });
     Tap(kFirstSlot);
