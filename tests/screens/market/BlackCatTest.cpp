@@ -7,6 +7,7 @@ namespace {
 class BlackCatTest : public MarketVisitTest {
 protected:
     static int GiftCount(int seq) { return State().blackCatData().GetItemData(seq)->count(); }
+    static bool IsNormal(int seq) { return State().blackCatData().GetItemData(seq)->foodGradeType() == Grade::Normal; }
 
     /// Asks to leave, hears the cat out and takes its onions home.
     void LeaveWithOnions() {
@@ -91,6 +92,50 @@ TEST_F(BlackCatTest, KeepsTheGiftWhenThereIsNoRoomAndOffersItsNextSlot) {
     EXPECT_EQ(WaitFor("BtnAddGift").LocalPosition(), Vec2(-90, -80));
     Tap("BtnAddGift");
     ExpectAndLeave("UpgradePopup");
+}
+
+TEST_F(BlackCatTest, ThePlusStandsOnTheNextEmptyTrayAndTakenGiftsTurnGrey) {
+    for (const int gifts : {2, 3}) {
+        SCOPED_TRACE(gifts);
+        StartAtMarket(0, [gifts] {
+            // All levels make rare gifts possible.
+            OpenBlackCat(gifts == 3 ? kAllLevels : 1);
+            while (State().blackCatItemCount() < gifts) Upgrade(eUpgradeType::Market_BlackCat);
+            for (const eUpgradeType room :
+                 {eUpgradeType::Restaurant_FoodMaterialInventory, eUpgradeType::Restaurant_DrinkInventory,
+                  eUpgradeType::Restaurant_DessertInventory}) {
+                Upgrade(room, kAllLevels);
+            }
+            State().blackCatData().RefreshFreeFoodData();
+            State().blackCatData().SetComplete(false);
+            for (int roll = 0; gifts == 3 && roll < 1000 && IsNormal(0); ++roll) {
+                State().blackCatData().RefreshFreeFoodData();
+            }
+        });
+        if (gifts == 2) {
+            EXPECT_EQ(WaitFor("BtnAddGift").LocalPosition(), Vec2(90, -80));
+        } else {
+            EXPECT_FALSE(Shows("BtnAddGift"));
+        }
+        const auto glows = [this](int seq) {
+            return WaitFor(Format("Gift{0}", seq)).Find("Glow")->IsActiveInHierarchy();
+        };
+        EXPECT_EQ(glows(0), !IsNormal(0));
+        if (gifts == 3) {
+            EXPECT_FALSE(IsNormal(0)) << "a rare gift";
+        }
+        EXPECT_EQ(TextOf("Gift0/Count"), Format("x{0}", GiftCount(0)));
+
+        Tap("BtnItems");
+        ExpectAndLeave("FreeMaterialConfirmPopup");
+        EXPECT_FALSE(Shows("BtnAddGift"));
+        for (int seq = 0; seq < gifts; ++seq) {
+            const std::string gift = Format("Gift{0}", seq);
+            EXPECT_TRUE(Shows(gift + "/Picture"));
+            EXPECT_FALSE(glows(seq) || Shows(gift + "/Count") || Shows(gift + "/Rim"));
+        }
+        Shot(Format("blackcat-taken-{0}", gifts));
+    }
 }
 
 TEST_F(BlackCatTest, AGiftThatIsMissingIsSkipped) {
