@@ -111,11 +111,13 @@ void GameMain::OnFinishedAppearMyCharacterAnimation() {
 
 void GameMain::ChangeMyCharacterPosition() {
     Node& cat = m_myCharacter->GetNode();
-    if (GameManager::Instance().currentUIType() == eUIType::Solvarra) {
-        cat.SetParent(m_UISolvarra->GetNode());
-        cat.SetAsLastSibling();
-    } else {
-        cat.SetParent(m_UIMyRestaurant->Position_FrontChair());
+    switch (GameManager::Instance().currentUIType()) {
+        case eUIType::Solvarra:
+            cat.SetParent(m_UISolvarra->GetNode());
+            cat.SetAsLastSibling();
+            break;
+        case eUIType::MyRestaurant: cat.SetParent(m_UIMyRestaurant->Position_FrontChair()); break;
+        default: return;  // No other screen has a place for the cat.
     }
     m_myCharacter->Init();
 }
