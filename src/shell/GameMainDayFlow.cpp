@@ -158,7 +158,8 @@ void GameMain::ReturnFromSolvarra() {
         Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshGoldIcon);
         Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshShopIcon);
     }
-    m_UIMenu->RefreshButtons();
+    // The bar is not refreshed here: on the market that would slide it in again as it leaves. The cat's arrival at
+    // home refreshes it.
     m_UIMenu->PlayDisappearAnimation();
     m_UISolvarra->StopTrading();
     m_myCharacter->PlayMoveAnimation_ExitSolvarra({this, &GameMain::OnFinishedExitSolvarra});

@@ -80,6 +80,25 @@ TEST_F(DayFlowTest, TheBasketComesHomeWithItsShelvesAndIsSaved) {
     EXPECT_TRUE(Game().restaurantData().checkAlreadyInvite_Solvarra());
 }
 
+TEST_F(DayFlowTest, TheMarketBarLeavesWithoutComingBackFirst) {
+    StartInRestaurant();
+    GoToMarket();
+    Ask(OnClickReturnRestaurant);
+    bool slid = false;
+    WaitUntil(
+        [&] {
+            for (const char* name : {"BtnGoHome", "BtnFoodMaterial", "BtnDrink", "BtnDessert"}) {
+                const Node* button = driver->Find(name);
+                if (!button) continue;
+                EXPECT_LE(button->Scale().x, 1) << name << " grows as it leaves";
+                slid = slid || button->ScreenPosition().y < -700;
+            }
+            return !Shows("BtnDrink");
+        },
+        "the market bar to go", 2);
+    EXPECT_TRUE(slid);
+}
+
 TEST_F(DayFlowTest, ADayWithoutGuestsEndsOnceAndLeadsToTheNextMorning) {
     StartInRestaurant([](GameManager& game) {
         game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
