@@ -99,6 +99,15 @@ TEST_F(DayFlowTest, TheMarketBarLeavesWithoutComingBackFirst) {
     EXPECT_TRUE(slid);
 }
 
+TEST_F(DayFlowTest, FreeGoldThatBecameDueAtTheMarketIsShownAsTheCatSetsOffHome) {
+    StartInRestaurant([](GameManager& game) { game.StartFreeGoldTime(); });
+    GoToMarket();
+    EXPECT_FALSE(Shows("GoldGroup/Badge"));
+    platform.clock.Advance(Game().GetFreeGoldRemainTime());
+    Ask(OnClickReturnRestaurant);
+    EXPECT_TRUE(Shows("GoldGroup/Badge"));
+}
+
 TEST_F(DayFlowTest, ADayWithoutGuestsEndsOnceAndLeadsToTheNextMorning) {
     StartInRestaurant([](GameManager& game) {
         game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
