@@ -1,9 +1,9 @@
 #include "floor/effects/CustomerDoubleItem.h"
 
-#include "floor/effects/Flipbook.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -22,7 +22,7 @@ void CustomerDoubleItem::PlayAppearAnimation() {
     GetNode().SetLocalPosition({x, kFromY});
     m_canvasAni->Init(1);
     m_scaleAni->PlayAnimation();
-    Flipbook::PlayOnce(*m_effectAni);
+    ui::PlayBurst(*m_effectAni);
     QNTimerController::Instance().PlayTimerAnimation(kStayTime, {this, &CustomerDoubleItem::PlayDisappaerAnimation});
 }
 

@@ -1,7 +1,7 @@
 #include "floor/effects/CustomerSparkle.h"
 
-#include "floor/effects/Flipbook.h"
 #include "framework/anim/QNMoveAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "platform/Random.h"
 
 namespace solvarra {
@@ -22,7 +22,7 @@ void CustomerSparkle::Init() {
 void CustomerSparkle::PlaySparkleAnimation(Vec2 position) {
     const Sparkle& sparkle = m_sparkles[m_seq];
     m_seq = (m_seq + 1) % m_sparkles.size();
-    Flipbook::PlayOnce(*sparkle.frames);
+    ui::PlayBurst(*sparkle.frames);
     const Vec2 direction = kDiagonals[static_cast<std::size_t>(Random::Int(0, 4))];
     const Vec2 drift{Random::Float(kDriftMin, kDriftMax), Random::Float(kDriftMin, kDriftMax)};
     sparkle.move->Init(position, position + direction * drift, kDriftTime);

@@ -7,7 +7,6 @@
 #include "floor/effects/CustomerSparkle.h"
 #include "floor/effects/CustomerTip.h"
 #include "floor/effects/EatEffect.h"
-#include "floor/effects/Flipbook.h"
 #include "floor/effects/FloatingWord.h"
 #include "floor/effects/OneMoreFood.h"
 #include "floor/effects/StarEffectAnimation.h"
@@ -18,6 +17,7 @@
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNRotationAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 
 namespace solvarra {
@@ -55,16 +55,16 @@ void UIMyRestaurantHeart::Build(Node& root) {
 }
 
 void UIMyRestaurantHeartItem::Build(Node& root) {
-    m_ani = &Flipbook::Looped(root, "Picture", "Icon/IconHeart01", 0.15F);
+    m_ani = &ui::LoopingFlipbook(root, "Picture", "Icon/IconHeart01", {}, 1, 0.15F);
     m_moveAni = &m_ani->GetNode().Add<QNMoveAnimation>();
     m_fadeAni = &m_ani->GetNode().Add<QNFadeAnimation>();
     m_fadeAni->Init(0.2F);
-    m_effectAni = &Flipbook::Burst(root, "Burst", "Effect/AddEffect01", 0.05F);
+    m_effectAni = &ui::Burst(root, "Burst", "Effect/AddEffect01", {}, {}, 0.05F);
 }
 
 void CustomerSparkle::Build(Node& root) {
     for (Sparkle& sparkle : m_sparkles) {
-        sparkle.frames = &Flipbook::Burst(root, "Sparkle", "Effect/SparkleYellowEffect", 0.12F, {}, {46, 46});
+        sparkle.frames = &ui::Burst(root, "Sparkle", "Effect/SparkleYellowEffect", {}, {46, 46}, 0.12F);
         sparkle.move = &sparkle.frames->GetNode().Add<QNMoveAnimation>();
     }
 }
@@ -79,7 +79,7 @@ void CustomerDoubleItem::Build(Node& root) {
     m_canvasAni = &root.Add<QNCanvasGroupAnimation>();
     // Beside the counter, clear of the coins that burst out of it.
     constexpr Vec2 kBeside{-120, 40};
-    m_effectAni = &Flipbook::Burst(root, "Burst", "Effect/AddEffect01", 0.07F, kBeside, {200, 200});
+    m_effectAni = &ui::Burst(root, "Burst", "Effect/AddEffect01", kBeside, {200, 200}, 0.07F);
     m_scaleAni = &ui::Icon(root, "Badge", "Icon/IconDouble", kBeside, 124).GetNode().Add<QNScaleAnimation>();
     m_scaleAni->Init(2.2F, 1, 0.15F);
 }

@@ -1,8 +1,8 @@
 #include "floor/effects/UIMyRestaurantHeartItem.h"
 
-#include "floor/effects/Flipbook.h"
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
+#include "framework/kit/Flipbook.h"
 
 namespace solvarra {
 namespace {
@@ -33,7 +33,7 @@ void UIMyRestaurantHeartItem::OnFinishedRise() {
     m_fadeAni->PlayDisappearAnimation();
     if (m_enableEffect) {
         m_effectAni->GetNode().SetLocalPosition(m_moveAni->toPosition);
-        Flipbook::PlayOnce(*m_effectAni);
+        ui::PlayBurst(*m_effectAni);
     }
     m_onFinishedHeartAnimationCallback.RunOnce();
 }

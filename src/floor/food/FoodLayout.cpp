@@ -1,5 +1,4 @@
 #include "engine/core/Format.h"
-#include "floor/effects/Flipbook.h"
 #include "floor/food/FinishedFood.h"
 #include "floor/food/UIMyRestaurantFood.h"
 #include "floor/food/UIMyRestaurantFoodGroup.h"
@@ -9,6 +8,7 @@
 #include "framework/anim/QNFadeBounceAnimation.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 
 namespace solvarra {
@@ -60,7 +60,8 @@ void UIMyRestaurantFood::Build(Node& root) {
                                     .Add<QNScaleBounceAnimation>();
     m_alertBoxIconStandByAni->Init(1, 1.15F, 0.6F, 0, 1, true, 0.2F);
 
-    m_tipAni = &Flipbook::Looped(root.AddChild("OnPlate", {0, -20}), "Tip", "Icon/IconGold", 0.1F, {0, 10}, {40, 40});
+    m_tipAni = &ui::LoopingFlipbook(root.AddChild("OnPlate", {0, -20}), "Tip", "Icon/IconGold", {0, 10}, 1, 0.1F);
+    m_tipAni->GetNode().SetSize({40, 40});
 }
 
 void UIMyRestaurantRemainFood::Build(Node& root) {

@@ -1,4 +1,3 @@
-#include "floor/effects/Flipbook.h"
 #include "floor/visitors/Animal.h"
 #include "floor/visitors/BlueCat.h"
 #include "floor/visitors/PinkCat.h"
@@ -7,6 +6,7 @@
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNScaleBounceAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 
 namespace solvarra {
@@ -29,7 +29,7 @@ void Animal::Build(Node& root) {
 
 void BlueCat::Build(Node& root) {
     m_moveAni = &root.Add<QNMoveAnimation>();
-    m_imgAni = &Flipbook::Looped(root, "Body", "MyCharacter_Blue/MyCharacter_Blue_Walk_Left", 0.1F);
+    m_imgAni = &ui::LoopingFlipbook(root, "Body", "MyCharacter_Blue/MyCharacter_Blue_Walk_Left", {}, 1, 0.1F);
     m_btnImg = &ui::TapArea(root, "BtnBody", {}, {110, 120});
 
     m_alertBox = &root.AddChild("AlertBox", {0, 98});
@@ -38,13 +38,13 @@ void BlueCat::Build(Node& root) {
     m_alertBoxScaleAni = &m_alertBox->Add<QNScaleBounceAnimation>();
     m_alertBoxScaleAni->Init(1, 1.1F, 0.6F, 0, 1, true, 0.5F);
     ui::Picture(*m_alertBox, "Box", "Common/GuestBubbleWide").SetTakesTaps(true);
-    m_alertBoxAni = &Flipbook::Looped(*m_alertBox, "Coin", "Icon/IconGold", 0.1F, {-42, 6});
+    m_alertBoxAni = &ui::LoopingFlipbook(*m_alertBox, "Coin", "Icon/IconGold", {-42, 6}, 1, 0.1F);
     m_goldText = &ui::Text(*m_alertBox, "Gold", {27, 6}, {86, 50}, ui::kBody.Size(36));
 }
 
 void PinkCatImg::Build(Node& root, std::string_view art) {
     m_moveAni = &root.Add<QNMoveAnimation>();
-    m_ani = &Flipbook::Looped(root, "Body", art, 0.1F);
+    m_ani = &ui::LoopingFlipbook(root, "Body", art, {}, 1, 0.1F);
 }
 
 void PinkCat::Build(Node& root) {

@@ -24,4 +24,23 @@ QNSpriteAnimation& LoopingFlipbook(Node& parent, std::string_view name, std::str
     return animation;
 }
 
+QNSpriteAnimation& Burst(Node& parent, std::string_view name, std::string_view art, Vec2 position, Vec2 size,
+                         float frameTime) {
+    QNSpriteAnimation& animation = Flipbook(parent, name, art, position, 1, frameTime);
+    if (size != Vec2()) animation.GetNode().SetSize(size);
+    animation.SetActive(false);
+    return animation;
+}
+
+void PlayBurst(QNSpriteAnimation& burst, Action onFinished) {
+    burst.SetActive(true);
+    burst.StopSpriteAnimation();
+    burst.PlaySpriteAnimation();
+    const auto finish = [&burst, onFinished = std::move(onFinished)] {
+        burst.SetActive(false);
+        onFinished();
+    };
+    burst.SetOnFinishedAnimationCallback({&burst, finish});
+}
+
 }  // namespace solvarra::ui

@@ -1,5 +1,5 @@
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/animals/ChickenPopup.h"
 #include "popups/animals/CowPopup.h"
@@ -13,7 +13,7 @@ Node& AnimalPopup::BuildAnimalCard(Node& root, std::string_view portrait, float 
     Node& panel = BuildCard(root, {600, 720});
     m_name = &ui::Ribbon(panel, {}, ui::Tone::Green);
     Node& meadow = ui::Picture(panel, "Meadow", "Popup/AnimalPopup_Meadow", {0, 145}).GetNode();
-    m_imageAni = &Flipbook::Looped(meadow, "Portrait", portrait, frameTime, {0, feet - 118});
+    m_imageAni = &ui::LoopingFlipbook(meadow, "Portrait", portrait, {0, feet - 118}, 1, frameTime);
     m_desc = &ui::Text(panel, "Desc", {0, -100}, {530, 160}, ui::kBody.Size(34));
     return ui::Well(panel, "Foot", {0, -255}, {530, 120});
 }

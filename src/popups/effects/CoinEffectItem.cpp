@@ -1,12 +1,12 @@
 #include "popups/effects/CoinEffectItem.h"
 
 #include "engine/widgets/Image.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "platform/Random.h"
 #include "state/GameManager.h"
 
@@ -40,7 +40,7 @@ void CoinEffectItem::PlayRewardEffectAnimation(eRewardType rewardType, Vec2 toPo
 
     m_img->SetColor(Color::White());
     m_imgScaleAni->PlayAnimation();
-    Flipbook::PlayOnce(*m_effectAni);
+    ui::PlayBurst(*m_effectAni);
     m_topEffectAni->SetActive(false);
     StartRoutine(PlayMoveToPositionAnimation(seconds + kRestTime, toPos));
 }
@@ -62,7 +62,7 @@ void CoinEffectItem::OnFinishedMoveToCounterAnimation() {
     m_topEffectAni->GetNode().SetLocalPosition(m_img->GetNode().LocalPosition());
     m_topEffectAni->SetSpriteImageArr(
         GameManager::Instance().GetSpriteArr(GetEffectSpriteName(m_rewardType), "Effect"));
-    Flipbook::PlayOnce(*m_topEffectAni, std::exchange(m_onFinishedCallback, nullptr));
+    ui::PlayBurst(*m_topEffectAni, std::exchange(m_onFinishedCallback, nullptr));
 }
 
 }  // namespace solvarra

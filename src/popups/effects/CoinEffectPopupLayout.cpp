@@ -1,9 +1,9 @@
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/effects/CoinEffectItem.h"
 #include "popups/effects/PaymentEffectPopup.h"
@@ -24,7 +24,7 @@ void CoinEffectPopup::Build(Node& root) {
 
 void CoinEffectItem::Build(Node& root) {
     m_moveLinearXAni = &root.Add<QNMoveAnimation>();
-    m_effectAni = &Flipbook::Burst(root, "Glint", "Effect/SparkleYellowEffect", 0.06F);
+    m_effectAni = &ui::Burst(root, "Glint", "Effect/SparkleYellowEffect", {}, {}, 0.06F);
 
     m_img = &ui::Picture(root, "Picture", "Icon/IconGoldMedium");
     Node& picture = m_img->GetNode();
@@ -40,7 +40,7 @@ void CoinEffectItem::Build(Node& root) {
     hop.curve = {{0, 0, 0, 5.7F}, {0.35F, 1, 0, 0}, {0.7F, 0, -5.7F, 2.7F}, {0.85F, 0.2F, 0, 0}, {1, 0, -2.7F, 0}};
     m_moveBounceYAni = &picture.Add<QNTweenAnimation>(hop);
 
-    m_topEffectAni = &Flipbook::Burst(root, "Flash", "Effect/AddEffect03", 0.05F, {}, {90, 90});
+    m_topEffectAni = &ui::Burst(root, "Flash", "Effect/AddEffect03", {}, {90, 90}, 0.05F);
 }
 
 }  // namespace solvarra

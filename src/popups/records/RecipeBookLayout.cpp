@@ -1,7 +1,7 @@
 #include "engine/core/Format.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/kit/BadgedTab.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/records/RecipeBookPopup.h"
 
@@ -49,7 +49,7 @@ void RecipeBookItem::BuildRow(Node& root, float height, Vec2 rewardPosition) {
     m_rewardGold = reward.label;
     m_rewardGold->SetAlign(TextAlign::Right);
     m_rewardGold->GetNode().SetSize({72, 60});
-    m_goldEffectAni = &Flipbook::Looped(*m_rewardGroup, "Coin", "Icon/IconGold", 0.1F, {-22, 5});
+    m_goldEffectAni = &ui::LoopingFlipbook(*m_rewardGroup, "Coin", "Icon/IconGold", {-22, 5}, 1, 0.1F);
 }
 
 void RecipeBookItem::Build(Node& root) {

@@ -1,7 +1,7 @@
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNSparkleAnimation.h"
 #include "framework/kit/Badge.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/settings/SettingSwitch.h"
 #include "popups/shop/ShopPopup.h"
@@ -36,7 +36,7 @@ void ShopPopupItem::Build(Node& root, OnFinishedPurchaseCallback callback) {
 
     ui::Picture(root, "Glow", "Effect/EffectGlow", {0, 50}, {270, 220});
     m_img01 = &ui::Icon(root, "Gold", "Popup/ShopPopupGold00", {0, 50}, 190);
-    m_img02Ani = &Flipbook::Looped(root, "Shine", "Effect/SparkleBigWhiteEffect", 0.1F, {70, 10});
+    m_img02Ani = &ui::LoopingFlipbook(root, "Shine", "Effect/SparkleBigWhiteEffect", {70, 10}, 1, 0.1F);
     m_sparkleAni = &QNSparkleAnimation::Create(root, "Sparkle", {0, 70}, {200, 140});
 
     Node& amount = ui::Pill(root, "Amount", {0, -95}, {280, 68});

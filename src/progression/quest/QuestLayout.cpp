@@ -1,9 +1,9 @@
 #include "engine/widgets/CanvasGroup.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "progression/Flourish.h"
 #include "progression/quest/QuestPicture.h"
@@ -21,7 +21,7 @@ void QuestPopup::Build(Node& root) {
     ui::Well(panel, "Well", {0, -52}, {676, 992});
     m_list = &ui::List(panel, "List", {0, -52}, {ITEM_WIDTH, 980});
     m_starEffectAni = &QNStarEffectAnimation::Create(panel, "Stars", {});
-    m_effectAni = &Flipbook::Burst(panel, "Effect", "Effect/AddEffect03", 0.05F, {}, {260, 260});
+    m_effectAni = &ui::Burst(panel, "Effect", "Effect/AddEffect03", {}, {260, 260}, 0.05F);
 }
 
 QuestPopup::Tab QuestPopup::BuildTab(Node& parent, std::string_view name, float x, std::string_view icon,

@@ -8,9 +8,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNStarEffectAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "progression/quest/QuestPopupItem.h"
 #include "state/GameManager.h"
 
@@ -125,7 +125,7 @@ void QuestPopup::OnFinishedQuestComplete(int seq) {
     m_starEffectAni->Init();
     m_starEffectAni->PlayStarEffectAnimation();
     m_effectAni->GetNode().SetScreenPosition(position);
-    Flipbook::PlayOnce(*m_effectAni);
+    ui::PlayBurst(*m_effectAni);
 }
 
 void QuestPopup::OnFinishedQuestCompleteAnimation(int) {

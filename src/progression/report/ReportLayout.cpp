@@ -1,5 +1,4 @@
 #include "engine/core/Format.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNLightAnimation.h"
@@ -9,6 +8,7 @@
 #include "framework/anim/QNSparkleAnimation.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "progression/Flourish.h"
 #include "progression/report/ReportPopup.h"
@@ -147,7 +147,7 @@ void ReportPopup::BuildRows() {
     m_line02 = &Divider(rows, "Line2", -185);
     m_target = &GoldRow(rows, "Target", -250, Color::Hex(0x2F7F9E), 44, "Kit/Well", 74);
     m_targetEffectAni =
-        &Flipbook::Burst(rows, "TargetEffect", "Effect/AddEffect02", kEffectFrameTime, {kFigureX, -250}, {200, 200});
+        &ui::Burst(rows, "TargetEffect", "Effect/AddEffect02", {kFigureX, -250}, {200, 200}, kEffectFrameTime);
 
     // The payout comes with a little scene, which takes the place of the two lines that fade away above it.
     m_quadrupleSales = &GoldRow(rows, "QuadrupleSales", -570, ui::kHighlightColor, 56, "Kit/Pill", 96);
@@ -164,7 +164,7 @@ void ReportPopup::BuildRows() {
 
     m_resultSales = &GoldRow(rows, "ResultSales", -334, ui::kHighlightColor, 48, "Kit/Card", 78);
     m_resultSalesEffectAni =
-        &Flipbook::Burst(rows, "ResultEffect", "Effect/AddEffect03", kEffectFrameTime, {kFigureX, -334}, {200, 200});
+        &ui::Burst(rows, "ResultEffect", "Effect/AddEffect03", {kFigureX, -334}, {200, 200}, kEffectFrameTime);
     m_doubleSales = &GoldRow(rows, "DoubleSales", -476, ui::kHighlightColor, 52, "Kit/Card", 84);
 }
 
@@ -174,15 +174,15 @@ void ReportPopup::BuildBadges() {
                                    "ReportPopup_HighScore");
     m_targetSuccessGroupAni = &Sticker(rows, "TargetSuccess", {}, "Kit/ButtonGreen", {190, 70}, {24, 0}, {166, 48},
                                        "ReportPopup_TargetSuccess");
-    m_targetSuccessEffectAni = &Flipbook::Burst(m_targetSuccessGroupAni->GetNode(), "Effect", "Effect/StarEffect",
-                                                kEffectFrameTime, {24, 0}, {280, 280});
+    m_targetSuccessEffectAni = &ui::Burst(m_targetSuccessGroupAni->GetNode(), "Effect", "Effect/StarEffect", {24, 0},
+                                          {280, 280}, kEffectFrameTime);
     m_sparkleAni = &QNSparkleAnimation::Create(rows, "Sparkle", {}, {190, 80});
     m_sparkleAni->Init(0.25F, 0);
 }
 
 void ReportPopup::BuildStamp(Node& root) {
     m_completeGroup = &root.AddChild("Complete", {0, 220});
-    m_effectAni = &Flipbook::Burst(*m_completeGroup, "Effect", "Effect/AddEffect01", kEffectFrameTime, {}, {560, 560});
+    m_effectAni = &ui::Burst(*m_completeGroup, "Effect", "Effect/AddEffect01", {}, {560, 560}, kEffectFrameTime);
     Node& stamp = ui::Icon(*m_completeGroup, "Stamp", "Icon/IconStamp", {}, 340).GetNode();
     stamp.SetRotation(12);
     m_completeIconAni = &Flourish::AddPop(stamp);

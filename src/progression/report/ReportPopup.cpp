@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
@@ -14,6 +13,7 @@
 #include "framework/anim/QNSparkleAnimation.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/common/RewardEffectPopup.h"
 #include "popups/social/ScreenShotPopup.h"
@@ -200,7 +200,7 @@ void ReportPopup::OnFinishedCompleteIconAni() {
     SoundManager::Instance().PlayEffect(eSoundEffectType::Title_CatMeow);
     m_starEffectAni->SetOnFinishedCallback({this, &ReportPopup::OnFinishedCompleteAnimation});
     m_starEffectAni->PlayStarEffectAnimation();
-    Flipbook::PlayOnce(*m_effectAni);
+    ui::PlayBurst(*m_effectAni);
 }
 
 void ReportPopup::OnFinishedCompleteAnimation() {

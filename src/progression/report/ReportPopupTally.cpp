@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
@@ -11,6 +10,7 @@
 #include "framework/anim/QNScaleAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "popups/effects/UseGoldEffectPopup.h"
 #include "progression/report/ReportPopup.h"
 #include "progression/report/ReportRows.h"
@@ -111,7 +111,7 @@ Routine ReportPopup::TallyTakings() {
     Play(eSoundEffectType::ReportPopup_Result);
     const bool isKorean = LocalizeManager::Instance().currLanguage() == eLanguageType::Korean;
     Place(*m_targetSuccessGroupAni, {isKorean ? 0.0F : 40.0F, -250});
-    Flipbook::PlayOnce(*m_resultSalesEffectAni);
+    ui::PlayBurst(*m_resultSalesEffectAni);
     Place(*m_sparkleAni, {210, -330});
     m_sparkleAni->SetActive(true);
     m_sparkleAni->PlaySparkleAnimation();
@@ -168,10 +168,10 @@ Routine ReportPopup::Celebrate() {
         co_await Seconds(kBeat);
         Award(*m_targetSuccessGroupAni);
         co_await Seconds(kBeat);
-        Flipbook::PlayOnce(*m_targetSuccessEffectAni);
+        ui::PlayBurst(*m_targetSuccessEffectAni);
         co_await Seconds(kBeat);
         m_target->SetFigure(Format("{0}", currTargetValue));
-        Flipbook::PlayOnce(*m_targetEffectAni);
+        ui::PlayBurst(*m_targetEffectAni);
         co_await Seconds(kLongBeat);
         FlyBlueLight(kTargetOnScreen, kToTitlePos);
         co_await Seconds(kFlightSeconds);

@@ -1,8 +1,8 @@
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNLightAnimation.h"
 #include "framework/anim/QNPaperAnimation.h"
 #include "framework/anim/QNSparkleAnimation.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "popups/social/ShareBar.h"
 #include "progression/report/RestaurantGradeUpgradePopup.h"
@@ -25,7 +25,8 @@ void RestaurantGradeUpgradePopup::Build(Node& root) {
     m_sparkleAni = &QNSparkleAnimation::Create(group, "Sparkle", kBadgePos, {380, 240}, 80);
 
     m_characterAni =
-        &Flipbook::Looped(panel, "Cat", "MyCharacter_Emote/MyCharacter_Emote_HeartTalking", 0.2F, {0, 172}, {240, 240});
+        &ui::LoopingFlipbook(panel, "Cat", "MyCharacter_Emote/MyCharacter_Emote_HeartTalking", {0, 172}, 1, 0.2F);
+    m_characterAni->GetNode().SetSize({240, 240});
     ui::Text(panel, "Desc", {0, 22}, {560, 60}, ui::kBody.Size(34), "RestaurantGrade_Upgrade");
     m_name = &ui::Text(panel, "GradeStep", {0, -44}, {560, 70}, ui::kBody.Size(50));
     BuildRewardBox(panel);

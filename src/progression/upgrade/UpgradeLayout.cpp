@@ -1,6 +1,5 @@
 #include "engine/core/Format.h"
 #include "engine/widgets/ScrollView.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNFadeBounceAnimation.h"
@@ -11,6 +10,7 @@
 #include "framework/anim/QNTweenAnimation.h"
 #include "framework/kit/Badge.h"
 #include "framework/kit/BadgedTab.h"
+#include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
 #include "progression/Flourish.h"
 #include "progression/upgrade/UpgradePopup.h"
@@ -59,7 +59,7 @@ void UpgradePopup::BuildStamp(Node& panel) {
     m_completeText = &ui::Text(stamp, "Text", {105, 0}, {390, 150}, ui::kBody.Size(64).Colored(ui::kHighlightColor));
     m_completeTextAni = &m_completeText->GetNode().Add<QNTweenAnimation>();
     m_starEffectAni = &QNStarEffectAnimation::Create(stamp, "Stars", kIconPlace);
-    m_effectAni = &Flipbook::Burst(stamp, "Effect", "Effect/AddEffect03", 0.05F, kIconPlace, {300, 300});
+    m_effectAni = &ui::Burst(stamp, "Effect", "Effect/AddEffect03", kIconPlace, {300, 300}, 0.05F);
 }
 
 void UpgradePopupGroup::Build(Node& root, eUpgradeType menuType,

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
-#include "floor/effects/Flipbook.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
@@ -13,6 +12,7 @@
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
 #include "framework/kit/BadgedTab.h"
+#include "framework/kit/Flipbook.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/common/RewardPopup.h"
 #include "progression/Flourish.h"
@@ -113,7 +113,7 @@ void UpgradePopup::OnFinishedCompleteIconAni() {
     m_completeTextAni->PlayTextAnimation(Localize("UIMenu_UpgradeComplete"), kTypingSeconds);
     m_completeTextAni->SetOnFinishedCallback({this, &UpgradePopup::OnFinisehdAnimation});
     m_starEffectAni->PlayStarEffectAnimation();
-    Flipbook::PlayOnce(*m_effectAni);
+    ui::PlayBurst(*m_effectAni);
 }
 
 void UpgradePopup::OnFinisehdAnimation() {
