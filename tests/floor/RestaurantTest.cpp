@@ -62,9 +62,7 @@ void RestaurantTest::WorkUntil(const std::function<bool()>& isDone, std::string_
     constexpr float kBetweenTaps = 0.3F;
     for (int taps = 0; !driver->WaitUntil(isDone, kBetweenTaps); ++taps) {
         if (taps == kMostTaps) Abort(Format("worked in vain for {0}", what));
-        if (State().GetMyCharacterNextStatusTypeCount() > 0) continue;
-        if (TapGuest(eCustomerType::InOrder) || driver->Tap("BtnCleanPlate")) continue;
-        if (takesPayments) TapGuest(eCustomerType::Waiting_Payment);
+        if (State().GetMyCharacterNextStatusTypeCount() == 0) driver->GetRobot().Serve(takesPayments);
     }
 }
 

@@ -182,11 +182,21 @@ bool Robot::Answer(Node& popup) {
 }
 
 void Robot::WorkOnFloor() {
-    constexpr std::array<std::string_view, CourseCount> kCoursePictures = {"Food", "Drink", "Dessert"};
     constexpr int kCallTapsInRow = 3;
     m_expectsQuestion = false;
     const Node* floor = Screen("UIMyRestaurant");
     if (!floor) return;
+
+    Serve(true);
+    Tap(See(See(floor, "BlueCat"), "BtnBody"));
+    const Node* bell = See(floor, "BtnCall");
+    for (int taps = 0; taps < kCallTapsInRow && Tap(bell); ++taps) continue;
+}
+
+bool Robot::Serve(bool takesPayments) {
+    constexpr std::array<std::string_view, CourseCount> kCoursePictures = {"Food", "Drink", "Dessert"};
+    const Node* floor = Screen("UIMyRestaurant");
+    if (!floor) return false;
 
     std::vector<const Node*> icons;
     std::vector<const Node*> plates;
@@ -203,13 +213,8 @@ void Robot::WorkOnFloor() {
         return false;
     };
     const auto clear = [this](const Node* plate) { return Tap(plate); };
-    if (!std::ranges::any_of(icons, takeOrder) && !std::ranges::any_of(plates, clear)) {
-        std::ranges::any_of(icons, takePayment);
-    }
-
-    Tap(See(See(floor, "BlueCat"), "BtnBody"));
-    const Node* bell = See(floor, "BtnCall");
-    for (int taps = 0; taps < kCallTapsInRow && Tap(bell); ++taps) continue;
+    return std::ranges::any_of(icons, takeOrder) || std::ranges::any_of(plates, clear) ||
+           (takesPayments && std::ranges::any_of(icons, takePayment));
 }
 
 }  // namespace solvarra

@@ -21,6 +21,8 @@ public:
     std::string Whereabouts() const;
     /// Only a part of a day.
     void MakeMoves(int count);
+    /// One tap of work on the floor: an order, else a plate, else a payment. False if there was none to make.
+    bool Serve(bool takesPayments = true);
 
 private:
     enum Course { Dish, Drink, Dessert, CourseCount };
