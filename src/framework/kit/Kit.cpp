@@ -180,20 +180,6 @@ Button& IconButton(Node& parent, std::string_view name, Vec2 position, float sid
     return MakeButton(face);
 }
 
-LabelledButton Tab(Node& parent, std::string_view name, Vec2 position, Vec2 size, std::string_view key) {
-    const LabelledButton tab = TextButton(parent, name, position, size, Tone::Cream, key);
-    tab.label->SetFontSize(32);
-    SelectTab(tab, false);
-    return tab;
-}
-
-void SelectTab(const LabelledButton& tab, bool selected) {
-    const TextStyle style = selected ? kOutlined : kQuiet;
-    tab.face->SetSprite(selected ? ButtonArt(Tone::Orange) : Art("Kit/TabIdle"));
-    tab.label->SetColor(style.color);
-    tab.label->SetOutline(kInk, style.outlineWidth);
-}
-
 Button& MakeButton(Image& face) {
     Node& node = TakingTaps(face).GetNode();
     node.Add<QNButtonAnimation>();

@@ -77,9 +77,6 @@ LabelledButton IconTextButton(Node& parent, std::string_view name, Vec2 position
                               std::string_view icon, std::string_view key = {});
 /// A square button with an icon.
 Button& IconButton(Node& parent, std::string_view name, Vec2 position, float side, Tone tone, std::string_view icon);
-/// A tab of a row of tabs; `SelectTab` shows whether it is the chosen one.
-LabelledButton Tab(Node& parent, std::string_view name, Vec2 position, Vec2 size, std::string_view key = {});
-void SelectTab(const LabelledButton& tab, bool selected);
 /// Makes a picture a button that darkens, with all that is on it, while it is pressed.
 Button& MakeButton(Image& face);
 /// An unseen button.
