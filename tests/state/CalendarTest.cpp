@@ -22,6 +22,24 @@ TEST_F(CalendarTest, KeepsStepWithTheRealCalendarForYears) {
     }
 }
 
+TEST_F(CalendarTest, TheMonthJumpKeepsTheDateAndItsSpecialDays) {
+    DayTimeData& calendar = game.dayTimeData();
+    for (int day = 1; day < 46; ++day) game.Test_AddDay();
+    const auto specialDays = [&calendar] {
+        std::vector<eSpecialDayType> types;
+        for (int day = 1; day <= 31; ++day) types.push_back(calendar.GetSpecialDayType(day));
+        return types;
+    };
+    const std::vector<eSpecialDayType> february = specialDays();
+    const int dayCount = game.dayCount();
+
+    game.Test_AddMonth();
+    EXPECT_EQ(Format("{0} {1} {2} {3}", calendar.day(), calendar.month(), calendar.dayOfWeek(), calendar.season()),
+              "15 March Thursday Spring");
+    EXPECT_EQ(game.dayCount(), dayCount + 29);
+    EXPECT_EQ(specialDays(), february);
+}
+
 TEST_F(CalendarTest, TheFirstSpecialDaysSuitABeginner) {
     using enum eSpecialDayType;
     for (int attempt = 0; attempt < 50; ++attempt) {
