@@ -108,6 +108,20 @@ TEST_F(Scene, RoutinesWaitScaledTimeAndEndWithTheirOwnersActivity) {
     EXPECT_THAT(Take(), ElementsAre("a counts", "a sleeps"));
 }
 
+TEST_F(Scene, AWaitOfWholeStepsEndsOnItsLastStep) {
+    for (const int steps : {6, 12, 18, 60, 150, 600}) {
+        Probe& probe = AddProbe(root, "a");
+        probe.Count(static_cast<float>(steps) / Time::kStepsPerSecond);
+        Take();
+        Step(steps - 1);
+        EXPECT_EQ(Take().size(), 0U) << steps;
+        Step();
+        EXPECT_EQ(Take().size(), 1U) << steps;
+        probe.SetActive(false);
+        Take();
+    }
+}
+
 TEST_F(Scene, DestructionWaitsForTheEndOfTheStepAndDropsCallbacks) {
     Probe& parent = AddProbe(root, "parent");
     Probe& child = AddProbe(parent.GetNode(), "child");

@@ -1,5 +1,7 @@
 #include "engine/scene/RoutineRunner.h"
 
+#include "engine/scene/Time.h"
+
 namespace solvarra {
 
 RoutineHandle RoutineRunner::Start(const Component& owner, Routine routine) {
@@ -28,7 +30,7 @@ void RoutineRunner::Resume(float deltaTime) {
         const auto coroutine = m_entries[i].routine.m_coroutine;
         if (!m_entries[i].owner || coroutine.done() || m_entries[i].startedInStep == m_step) continue;
         coroutine.promise().wait -= deltaTime;
-        if (coroutine.promise().wait <= 0) coroutine.resume();
+        if (Time::Reached(0, coroutine.promise().wait)) coroutine.resume();
     }
     std::erase_if(m_entries, [](const Entry& entry) { return !entry.owner || entry.routine.m_coroutine.done(); });
 }

@@ -57,7 +57,7 @@ void Tween::Update() {
     if (m_time < 0) return;
 
     const bool endless = settings.loops == TweenSettings::kEndless;
-    if (!endless && m_time >= settings.duration * static_cast<float>(settings.loops)) {
+    if (!endless && Time::Reached(m_time, settings.duration * static_cast<float>(settings.loops))) {
         const Action onComplete = m_onComplete;
         Complete();
         onComplete();

@@ -64,7 +64,7 @@ void QNAnimation::StartAnimation() {
 }
 
 bool QNAnimation::TakeStep() {
-    if (m_time < m_pauseTime) return false;
+    if (!Time::Reached(m_time, m_pauseTime)) return false;
     m_time = 0;
     return true;
 }

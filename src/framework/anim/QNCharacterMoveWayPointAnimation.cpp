@@ -27,7 +27,7 @@ void QNCharacterMoveWayPointAnimation::QN_OnUpdate() {
 
     if (!m_isMove) return;
     m_timeOverTime += Time::DeltaTime();
-    if (m_timeOverTime >= m_timeOverPauseTime) GoToNextPoint();
+    if (Time::Reached(m_timeOverTime, m_timeOverPauseTime)) GoToNextPoint();
 }
 
 void QNCharacterMoveWayPointAnimation::BeginLeg(std::size_t seq) {

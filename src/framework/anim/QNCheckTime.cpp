@@ -29,7 +29,7 @@ void QNCheckTime::StopCheckTime() {
 void QNCheckTime::QN_OnUpdate() {
     if (!m_checkTime) return;
     m_time += Time::DeltaTime();
-    if (m_time < m_pauseTime) return;
+    if (!Time::Reached(m_time, m_pauseTime)) return;
 
     if (!m_isLoop) {
         StopCheckTime();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Time.h"
 #include "framework/anim/QNValueAnimation.h"
 
 namespace solvarra {
@@ -41,7 +42,7 @@ protected:
     }
 
     void Advance() override {
-        const bool ended = this->m_time >= m_durationTime;
+        const bool ended = Time::Reached(this->m_time, m_durationTime);
         this->ShowTick(ended ? m_to : Lerp(m_from, m_to, this->m_time / m_durationTime));
         if (ended) OnLegEnd();
     }

@@ -39,7 +39,7 @@ void QNTimerAnimation::ResetTimer(float time) {
 void QNTimerAnimation::QN_OnUpdate() {
     if (!m_checkTime) return;
     m_time += Time::DeltaTime();
-    if (m_time < m_pauseTime) return;
+    if (!Time::Reached(m_time, m_pauseTime)) return;
 
     m_checkTime = false;
     m_time = 0;

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/assets/Sprite.h"
 #include "framework/TickTest.h"
 #include "framework/anim/QNBGAnimation.h"
 #include "framework/anim/QNBarAnimation.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
+#include "framework/anim/QNCharacterMoveWayPointAnimation.h"
+#include "framework/anim/QNCheckTime.h"
 #include "framework/anim/QNFadeAnimation.h"
 #include "framework/anim/QNFadeBounceAnimation.h"
 #include "framework/anim/QNMoveAnimation.h"
@@ -19,6 +23,7 @@
 #include "framework/anim/QNSizeAnimation.h"
 #include "framework/anim/QNSpriteAnimation.h"
 #include "framework/anim/QNTextSizeAnimation.h"
+#include "framework/anim/QNTimerAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
 #include "support/AllocationCounter.h"
 
@@ -261,6 +266,65 @@ TEST_F(AnimationTest, FramesRunOnceOrLoopAndIgnoreAPlayWhileRunning) {
     frames.PlaySpriteAnimation(true);
     Tick();
     EXPECT_EQ(log.Take().size(), 2U);
+}
+
+/// Seconds added up frame by frame fall a hair short of a whole number of frames; that must not cost a frame.
+TEST_F(TickTest, WaitsOfWholeFramesEndOnTheirLastFrame) {
+    Time::SetTimeScale(1);
+    engine.Step();
+    const Sprite frame;
+    QNTimerAnimation timer;
+    QNCheckTime check;
+    struct Case {
+        const char* what;
+        int frames;
+        std::function<void(Node&, Action)> start;
+    };
+    const Case cases[] = {
+        {"timer service", 60, [this](Node&, Action done) { timers.PlayTimerAnimation(1, std::move(done)); }},
+        {"timer", 120, [&](Node&, Action done) { timer.PlayAnimation(2, std::move(done)); }},
+        {"check time", 180, [&](Node&, Action done) { check.StartCheckTime(false, 3, 0, 0, std::move(done)); }},
+        {"move", 60,
+         [](Node& target, Action done) {
+             auto& move = target.Add<QNMoveAnimation>();
+             move.Init({}, {60, 0}, 1);
+             move.PlayAnimation(std::move(done));
+         }},
+        {"bounce", 120,
+         [](Node& target, Action done) {
+             auto& pulse = target.Add<QNScaleBounceAnimation>();
+             pulse.Init(1, 2, 2, 0, 1);
+             pulse.PlayAnimation(std::move(done));
+         }},
+        {"frames", 61,
+         [&frame](Node& target, Action done) {
+             target.Add<Image>();
+             auto& frames = target.Add<QNSpriteAnimation>();
+             frames.SetSpriteImageArr({&frame, &frame});
+             frames.Init(1);
+             frames.PlaySpriteAnimation();
+             frames.SetOnFinishedAnimationCallback(std::move(done));
+         }},
+        {"tween", 60,
+         [](Node& target, Action done) {
+             auto& tween = target.Add<QNTweenAnimation>();
+             tween.PlayMoveAnimation({}, {9, 9}, 1);
+             tween.SetOnFinishedCallback(std::move(done));
+         }},
+        {"route time-out", 180,
+         [](Node& target, Action done) {
+             target.Add<QNCharacterMoveWayPointAnimation>().PlayMoveAnimation(0, {{{100, 0}, eDirectionType::Right}},
+                                                                              nullptr, std::move(done));
+         }},
+    };
+    for (const Case& test : cases) {
+        calls.clear();
+        test.start(node.AddChild(test.what), Mark('a'));
+        Tick(test.frames - 1);
+        EXPECT_EQ(calls, "") << test.what;
+        Tick();
+        EXPECT_EQ(calls, "a") << test.what;
+    }
 }
 
 TEST_F(AnimationTest, SteadyTicksAndTimerRequestsAllocateNothingBeyondTheCallback) {
