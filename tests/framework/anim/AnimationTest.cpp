@@ -103,6 +103,16 @@ TEST_F(AnimationTest, DeactivationEndsARunAndVoidsItsRestart) {
     EXPECT_EQ(calls, "b");
 }
 
+TEST_F(AnimationTest, APlayDuringAStartPauseGoesOnWhenTheFirstPauseEnds) {
+    auto& move = node.Add<QNMoveAnimation>();
+    move.Init({0, 0}, {100, 0}, 1, 1);
+    move.PlayAnimation();
+    Tick(2);
+    move.PlayAnimation(Mark('a'));
+    EXPECT_THAT(Xs(6), Near({0, 0, 25, 50, 75, 100}));
+    EXPECT_EQ(calls, "a");
+}
+
 TEST_F(AnimationTest, APlayFromTheFinishedCallbackRunsAlsoWithNoDurationOnAHiddenNode) {
     node.SetActive(false);
     auto& scale = node.Add<QNScaleAnimation>();
