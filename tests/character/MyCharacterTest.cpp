@@ -132,7 +132,7 @@ TEST_F(MyCharacterTest, OpensEachDoorAsItComesToIt) {
     for (const auto& [walk, door, after] : walks) {
         SCOPED_TRACE(door);
         cat->Init();
-        (cat->*walk)(nullptr);
+        std::invoke(walk, *cat, nullptr);
         Wait(after - 0.05F);
         EXPECT_EQ(std::ranges::count(TakeHeard(), door), 0);
         Wait(0.1F);
