@@ -25,7 +25,7 @@ namespace {
 const PopupTemplate<CookEffectPopup> kResultTemplate;
 const PopupTemplate<FoodAddPopup> kAddTemplate;
 
-/// Where the dish is shown, and flies off from. It is just clear of the tutorial's message box.
+/// Where the dish is shown, and flies off from; the tutorial's message box stands above it.
 constexpr Vec2 kDish{0, 308};
 /// The kitchen's button for the cooked dishes.
 constexpr Vec2 kDishButton{217.5F, -630};

@@ -13,6 +13,11 @@ using Point = TutorialFinger;
 using enum FingerDirection;
 using enum TutorialMood;
 
+// Over the dimmed menu bar, clear of the new dish's picture and name.
+constexpr float kAboveTheDish = 610;
+// Over the list of dishes, clear of the grade and of the sums that the cat speaks of.
+constexpr float kOverTheReportsList = 360;
+
 constexpr Point kAtMenuButton{Down, {0, -350}, {0, -430}};
 constexpr Point kAtCallButton{Down, {0, -500}, {0, -580}};
 constexpr Point kAtOrder{Right, {-150, 365}, {-220, 365}};
@@ -28,7 +33,7 @@ constexpr TutorialStep kSteps[] = {
     {Step::OnClickUICook, 0, Say{-180, eMessageType::Tutorial_ShowBtnUICook}, kAtMenuButton},
     {Step::CookFood_InventoryClick, 0.5F, Say{130}, Point{Down, {-255, -80}, {-255, -160}}},
     {Step::CookFood_StartCooking, 0.2F, Say{130}, Point{Up, {0, -500}, {0, -560}}},
-    {Step::CookFood_Result, 0.5F, Say{40}, Point{Up, {110, -440}, {110, -500}}},
+    {Step::CookFood_Result, 0.5F, Say{kAboveTheDish}, Point{Up, {110, -440}, {110, -500}}},
     {Step::CloseUICook, 0, Say{130}, Point{Down, {-217.5, -530}, {-217.5, -590}}},
     {Step::OpenRestaurant, 0, Say{-180, eMessageType::Tutorial_ShowBtnOpenRestaurant, Loving}, kAtMenuButton},
     {Step::CallCustomer, 0, Say{0}, kAtCallButton},
@@ -42,7 +47,7 @@ constexpr TutorialStep kSteps[] = {
     {Step::ContinueBusiness_FoodOrder, 0, {}, kAtOrder},
     {Step::ContinueBusiness_CleanSeat, 0, {}, kAtPlate},
     {Step::ContinueBusiness_FoodPayment, 0, {}, kAtPayingGuest},
-    {Step::Report, 8, Say{0}, Point{Up, {0, -605}, {0, -665}}},
+    {Step::Report, 8, Say{kOverTheReportsList}, Point{Up, {0, -605}, {0, -665}}},
     {Step::NextDay, 0.5F, Say{-95}, {}},
     {Step::TutorialEnd, 3.5F, Say{0}, {}},
 };
