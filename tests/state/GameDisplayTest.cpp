@@ -26,7 +26,8 @@ TEST_F(GameDisplayTest, ItemsAreNamedWithTheirGrade) {
     EXPECT_EQ(game.GetFoodItemName(Category::Drink, Item::Cola, Grade::Normal), "Cola");
     EXPECT_EQ(game.GetFoodItemName(Category::Drink, Item::Cola, Grade::Rare), "((Rare)) Cola");
     EXPECT_EQ(game.GetFoodItemName(Category::Food, Item::Hamburger, Grade::Rare), "");
-    EXPECT_EQ(game.GetFoodName(4, Grade::Normal), "(()) Hamburger");
+    EXPECT_EQ(game.GetFoodName(4, Grade::Normal), "Hamburger");
+    EXPECT_EQ(game.GetFoodName(4, Grade::SuperRare), "((Super Rare)) Hamburger");
     EXPECT_EQ(game.GetFoodItemWhiteSpriteName(Category::Food, 4), "FoodWhite04");
     EXPECT_EQ(game.GetFoodItemSpriteName(Category::None, 4), "");
     EXPECT_EQ(game.ConvertItemTypeToFoodCategoryType(Item::FoodMaterialCount), Category::FoodMaterial);

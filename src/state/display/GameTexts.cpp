@@ -21,8 +21,10 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
     return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
 }
 
-std::string AfterGrade(eFoodGradeType grade, std::string_view name) {
-    return Format("(({0})) {1}", grade > eFoodGradeType::Normal ? GameTexts::GetFoodGradeName(grade) : "", name);
+/// A plain item goes by its own name; the others put their grade, highlighted, before it.
+std::string AfterGrade(eFoodGradeType grade, std::string name) {
+    if (grade <= eFoodGradeType::Normal) return name;
+    return Format("(({0})) {1}", GameTexts::GetFoodGradeName(grade), name);
 }
 
 std::string_view FontPath(eLanguageType language) {
@@ -86,7 +88,7 @@ std::string GameTexts::GetFoodItemGroupSpriteName(eFoodCategoryType category) {
 std::string GameTexts::GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade) {
     if (!IsMarketCategory(category)) return {};
     const std::string name = Localize(GetFoodItemSpriteName(category, type));
-    return grade > eFoodGradeType::Normal ? AfterGrade(grade, name) : name;
+    return AfterGrade(grade, name);
 }
 
 std::string GameTexts::GetFoodName(int foodIndex, eFoodGradeType grade) {
