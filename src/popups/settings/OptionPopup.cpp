@@ -46,7 +46,8 @@ void OptionPopup::OnClickUpdatePrivacy() {
 void OptionPopup::RefreshPrivacy() {
     const bool required = PluginManager::Instance().IsPrivacyOptionsRequired();
     m_btnUpdatePrivacyLabel->SetText(
-        Format(required ? "{0} : On" : "{0} : Off", Localize("OptionPopup_UpdatePrivacy")));
+        Format(Localize(required ? "OptionPopup_UpdatePrivacy_On" : "OptionPopup_UpdatePrivacy_Off"),
+               Localize("OptionPopup_UpdatePrivacy")));
 }
 
 void OptionPopup::OnClickPelloran() {

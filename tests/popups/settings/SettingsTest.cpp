@@ -106,7 +106,7 @@ TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
     Tap("BtnUpdatePrivacy");
     Tap("BtnPelloran");
     Wait(1);
-    EXPECT_THAT(TextOf("BtnUpdatePrivacy/Label"), EndsWith(" : On"));
+    EXPECT_EQ(TextOf("BtnUpdatePrivacy/Label"), "Privacy options: on");
     EXPECT_FALSE(Shows("BtnEntry0"));
     Shot("OtherGamesNone");
 }
