@@ -21,7 +21,7 @@ void BadgedTab::SetOnClick(Action onClick) {
 }
 
 void BadgedTab::Select(bool selected, Color labelColor) {
-    const Color tint = selected ? Color::White() : Color{0.5F, 0.5F, 0.5F};
+    const Color tint = selected ? Color::White() : ui::kIdleTabTint;
     m_img->SetColor(tint);
     m_badge->SetTint(tint);
     m_text->SetOutlineColor(tint);

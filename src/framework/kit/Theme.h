@@ -12,6 +12,9 @@ inline constexpr Color kGold = Color::Hex(0xFFC845);
 inline constexpr Color kBodyColor = Color::Hex(0x323232);
 inline constexpr Color kHighlightColor = Color::Hex(0xDC6432);
 inline constexpr Color kQuietColor = Color::Hex(0x8A7160);
+/// A tab that is not chosen: its face is tinted to a warm tan, and its label stays readable on it.
+inline constexpr Color kIdleTabTint = Color::Hex(0xD2BFA6);
+inline constexpr Color kIdleTabLabel = Color::Hex(0x5A4336);
 
 /// The colours that buttons, ribbons and bars come in.
 NAMED_ENUM(Tone, Green, Orange, Red, Yellow, Teal, Blue, Violet, Pink, Grey, Cream);

@@ -2,6 +2,7 @@
 
 #include "framework/Messages.h"
 #include "framework/SoundManager.h"
+#include "framework/kit/Theme.h"
 #include "popups/food/InventoryPopupItem.h"
 #include "popups/food/StockShelves.h"
 #include "popups/food/StockUpgrades.h"
@@ -11,8 +12,8 @@ namespace solvarra {
 
 namespace {
 
-constexpr Color kClosedTab{0.5F, 0.5F, 0.5F, 1};
-constexpr Color kClosedTabLabel{0, 0, 0, 1};
+constexpr Color kClosedTab = ui::kIdleTabTint;
+constexpr Color kClosedTabLabel = ui::kIdleTabLabel;
 
 /// Null for a free place.
 const FoodItemData* UnitAt(eFoodCategoryType category, int seq) {

@@ -33,13 +33,12 @@ void RankingPopup::OnClickTab(eRankingType type) {
 }
 
 void RankingPopup::RefreshMenu() {
-    constexpr Color kGrey{0.5F, 0.5F, 0.5F, 1};
     for (const Tab& tab : m_tabs) {
         const bool chosen = tab.type == m_menuType;
         tab.face->SetSprite(chosen ? tab.chosenFace : ui::ButtonArt(ui::Tone::Cream));
-        tab.face->SetColor(chosen ? Color::White() : kGrey);
-        tab.label->SetColor(chosen ? tab.color : Color::Hex(0x000000));
-        tab.label->SetOutlineColor(chosen ? Color::White() : kGrey);
+        tab.face->SetColor(chosen ? Color::White() : ui::kIdleTabTint);
+        tab.label->SetColor(chosen ? tab.color : ui::kIdleTabLabel);
+        tab.label->SetOutlineColor(chosen ? Color::White() : ui::kIdleTabTint);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/SoundManager.h"
 #include "framework/anim/QNStarEffectAnimation.h"
 #include "framework/kit/Flipbook.h"
+#include "framework/kit/Theme.h"
 #include "progression/quest/QuestPopupItem.h"
 #include "state/GameManager.h"
 
@@ -50,10 +51,10 @@ void QuestPopup::ChangeMenu(eMenuType menuType) {
 }
 
 void QuestPopup::Tab::Select(bool selected, Color labelColor) const {
-    const Color tint = selected ? Color::White() : Color::Hex(0x808080);
+    const Color tint = selected ? Color::White() : ui::kIdleTabTint;
     image->SetColor(tint);
     label->SetOutlineColor(tint);
-    label->SetColor(selected ? labelColor : Color::Hex(0x000000));
+    label->SetColor(selected ? labelColor : ui::kIdleTabLabel);
 }
 
 void QuestPopup::RefreshMenu() {

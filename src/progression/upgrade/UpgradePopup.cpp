@@ -13,6 +13,7 @@
 #include "framework/anim/QNTweenAnimation.h"
 #include "framework/kit/BadgedTab.h"
 #include "framework/kit/Flipbook.h"
+#include "framework/kit/Theme.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/common/RewardPopup.h"
 #include "progression/Flourish.h"
@@ -51,7 +52,7 @@ void UpgradePopup::OpenTab(eUpgradeType menuType, eUpgradeType highlightType) {
     if (std::exchange(m_menuType, menuType) == menuType) return;
     for (const Page& page : m_pages) {
         const bool selected = page.menuType == menuType;
-        page.tab->Select(selected, selected ? page.selectedColor : Color::Hex(0x000000));
+        page.tab->Select(selected, selected ? page.selectedColor : ui::kIdleTabLabel);
         page.group->SetActive(selected);
     }
     GroupOf(menuType).Init(highlightType);
