@@ -13,7 +13,8 @@ class ChangeLanguagePopup : public TapToClosePopup {
 public:
     static constexpr float ITEM_WIDTH = 600;
     static constexpr float ITEM_HEIGHT = 125;
-    static constexpr float kListHeight = 940;
+    /// The window is then as tall as the settings' beneath it, whose ribbon and hint would show through the dim.
+    static constexpr float kListHeight = 1040;
 
     void Build(Node& root);
     void Show() override;
