@@ -39,7 +39,24 @@ protected:
         if (takesShots) Shot(Format("tutorial-{0:00}-{1}-{2}", shots++, Step(), what));
     }
 
+    /// The guide's box must leave in sight what its lines speak of.
+    void ExpectInSight() {
+        static const std::map<eTutorialType, std::vector<std::string_view>> kInSight{
+            {eTutorialType::CookFood_Result, {"Details/Name", "Dish/Frame"}},
+            {eTutorialType::Report, {"GradeName", "FoodSale", "FoodTip", "Target"}},
+        };
+        const auto found = kInSight.find(Step());
+        const Node* box = driver->Find("BtnMessage");
+        if (found == kInSight.end() || !box) return;
+        for (const std::string_view name : found->second) {
+            const Node* node = driver->Find(name);
+            ASSERT_NE(node, nullptr) << name;
+            EXPECT_FALSE(box->ScreenRect().Overlaps(node->ScreenRect())) << name << " at " << EnumName(Step());
+        }
+    }
+
     void ReadLine() {
+        ExpectInSight();
         ShotOfStep("line");
         if (driver->Tap("BtnMessage")) ++linesRead[Step()];
     }
