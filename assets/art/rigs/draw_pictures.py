@@ -24,8 +24,12 @@ def running_shoe():
 
 
 def cheering_cat():
-    pompom = solid(cloud(0, 0, 10, 10, 9), YELLOW, line("M-4-4l8 8M4-4l-8 8", ORANGE, 1.6), 2)
-    return put(cat_head("#FFC0D0"), 0, -3, 0.95) + mirrored(put(pompom, -25, 23))
+    """The pink cat in her tiara, with a pom-pom in each paw."""
+    fluff = line(cloud(0, 1, 5.5, 5.5, 6), shade(YELLOW), 1.3) + gleam("M-6-3q1-3 4-4", 2.2)
+    pompom = solid(cloud(0, 0, 11, 11, 9), YELLOW, fluff, 2)
+    tiara = solid("M-12-2L-14-15L-6-10L0-20L6-10L14-15L12-2Q0-5-12-2Z", YELLOW, depth=1.5) + put(
+        symbols.heart("#F576A0"), 0, -9, 0.16)
+    return put(cat_head("#FFC0D0") + put(tiara, 0, -17, 0.9), 0, 0, 0.9) + mirrored(put(pompom, -26, 24))
 
 
 def dish_washing():
