@@ -150,7 +150,10 @@ def kerchief(view, color):
     places = ((-18, -18), (-10, -24), (-2, -20), (4, -26), (11, -21), (20, -17))
     dots = flat("".join(oval(x, y, 1.5) for x, y in places), WHITE)
     knot = shape("M27,-13Q36,-23 40,-15Q35,-10 27,-13Q39,-11 37,-3Q29,-4 27,-13Z", color, 1.8)
-    return knot + _felt("M-29,-11C-24,-36 24,-36 29,-11Q0,-22 -29,-11Z", color, dots)
+    # From behind, the scarf's corner hangs down over the back of the head.
+    flap = _felt("M-25,-15Q0,-21 25,-15L5,6Q0,10 -5,6Z", color,
+                 flat(oval(-8, -9, 1.5) + oval(8, -9, 1.5) + oval(0, -1, 1.5), WHITE)) if view.back else ""
+    return knot + flap + _felt("M-29,-11C-24,-36 24,-36 29,-11Q0,-22 -29,-11Z", color, dots)
 
 
 def headband(view, color):
