@@ -2,7 +2,7 @@
 
 from objects.pen import around, box, cloud, dots, flat, gleam, line, oval, put, scatter, shade, shape, solid, tube
 from objects.tableware import (BEEF, CHEESE, CRUST, FINE, POTATO, SAUCE, basil, broccoli, chunk, herbs, leaf,
-                               onion_ring, sunny_egg, tomato_slice)
+                               onion_ring, plate, sunny_egg, tomato_slice)
 from sketch import CREAM, INK, RED, TEAL, WHITE
 
 
@@ -51,7 +51,8 @@ def cheese_pizza():
                 + dots([(-4, 3), (2, -17), (21, -15)], 2.4, "#F5B23A"))
     marks = blisters + line("M-33-21Q0-34 33-21", SAUCE, 7) + gleam("M-22-11l7 15")
     crust = "M-33-29Q0-44 33-29"
-    return put(solid(melt, CHEESE, marks) + tube(crust, CRUST, 11) + gleam("M-29-33q10-4 19-5"), -1, 1, turn=14)
+    slice_ = solid(melt, CHEESE, marks) + tube(crust, CRUST, 11) + gleam("M-29-33q10-4 19-5")
+    return plate() + put(slice_, -1, -6, 0.88, turn=14)
 
 
 def meat_pizza():
