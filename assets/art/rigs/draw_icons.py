@@ -173,8 +173,8 @@ def stamp():
 
 
 def new_mark():
-    letters = "M-23 7V-7L-13 7V-7M3-7H-6V7H3M-6 0H1M9-7L12.5 7L17-3L21.5 7L25-7"
-    return solid(star(39, 30, 12), RED) + put(line(letters, WHITE, 3.8), -1, turn=-10)
+    # A burst with a fresh glint, which needs no word in any language.
+    return solid(star(39, 30, 12), RED) + glint(-2, 1, 19) + glint(14, -13, 7, YELLOW)
 
 
 def video():
