@@ -84,7 +84,8 @@ def draw_cow(coat, stance):
     trunk = at(tail + udder + body, y=drop)
     tucked_legs = "".join(at(form(box(0, 0, 25, 11, 5), coat.color, shape(box(18, -3, 12, 18), HOOF, 1.5), 2.4, 1.5),
                              x, -10) for x in (-36, 0))
-    legs_and_trunk = trunk + tucked_legs if stance.sit == 1 else far_legs + near_legs + trunk
+    # Once the body is most of the way down, the legs are folded under it, or it would hover on nothing.
+    legs_and_trunk = trunk + tucked_legs if stance.sit >= 0.7 else far_legs + near_legs + trunk
     return ground_shadow(-4, -1, 50, 7) + legs_and_trunk + at(head, y=drop)
 
 
