@@ -1,7 +1,10 @@
 #include "driver/robot/Monkey.h"
 #include "driver/robot/Robot.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "framework/MessageManager.h"
@@ -59,6 +62,46 @@ TEST_F(RobotTest, SceneReloadsLeaveNoNodesBehind) {
     Play(1);
     for (int i = 0; i < 19; ++i) reload();
     EXPECT_EQ(reload(), nodes);
+}
+
+/// A leak shows as steady growth. Pools and caches fill in the first weeks, so the mornings after them are compared
+/// with the first of them: some chance crowd may still add a pooled guest or two, but no more.
+TEST_F(RobotTest, AHundredDaysLeaveNodesAndMemoryFlat) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "Only a release build plays fast enough, and allocates as players' games do.";
+#endif
+    constexpr int kDays = 100;
+    constexpr int kWarmUpDays = 20;
+    constexpr double kNodeTolerance = 0.02;
+    constexpr double kHeapToleranceMiB = 0.5;
+    // Everything is bought and every recipe known, so that the restaurant has nothing left to grow by.
+    StartInRestaurant([](GameManager& game) {
+        Staging::BuyEverything();
+        Staging::SetGold(50000);
+        for (const eFoodCategoryType category :
+             {eFoodCategoryType::Food, eFoodCategoryType::Drink, eFoodCategoryType::Dessert}) {
+            const int first = (ToInt(category) - ToInt(eFoodCategoryType::Food)) * 100 + 1;
+            for (int item = first; item < first + game.GetItemXMLDataListCount(category); ++item) {
+                for (const eFoodGradeType grade :
+                     {eFoodGradeType::Normal, eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
+                    game.AddFoodRecipeBook(eFoodItemType{item}, grade);
+                }
+            }
+        }
+    });
+    int warmNodes = 0;
+    double warmHeapMiB = 0;
+    for (int day = 1; day <= kDays; ++day) {
+        Play(1);
+        const struct mallinfo2 memory = mallinfo2();
+        const int nodes = Node::LiveCount();
+        const double heapMiB = static_cast<double>(memory.uordblks + memory.hblkhd) / (1 << 20);
+        if (day == kWarmUpDays) std::tie(warmNodes, warmHeapMiB) = std::tuple(nodes, heapMiB);
+        if (day <= kWarmUpDays) continue;
+        SCOPED_TRACE(Format("the morning after day {0}", day));
+        ASSERT_LE(nodes, warmNodes * (1 + kNodeTolerance));
+        ASSERT_LE(heapMiB, warmHeapMiB + kHeapToleranceMiB);
+    }
 }
 
 NAMED_ENUM(Stage, Tutorial, Early, Late);
