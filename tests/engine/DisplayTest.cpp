@@ -222,6 +222,14 @@ TEST_P(DisplayTest, TextIsUprightAndFollowsItsRequest) {
         const int stem = inkIn({{0, 200}, {200, 300}}, rgb);
         EXPECT_GT(stem, 0);
         EXPECT_GT(inkIn({{0, 300}, {200, 400}}, rgb), stem);
+
+        // As a row of a list that is scrolled half out of sight, and one that is scrolled far out of it.
+        m_frame.commands.front().clip = {kCanvas.min, {kCanvas.max.x, 300}};
+        m_frame.commands.push_back(m_frame.commands.front());
+        m_frame.commands.back().transform.origin = {0, 1000};
+        Capture();
+        EXPECT_EQ(inkIn({{0, 200}, {200, 300}}, rgb), stem);
+        EXPECT_EQ(inkIn({{0, 301}, {200, 400}}, rgb), 0);
     }
 }
 

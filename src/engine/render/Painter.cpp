@@ -20,6 +20,8 @@ constexpr float kLeastCoverPixels = 200 * 200;
 /// On a screen of normal density, a sprite may grow this much, as in a bounce, before its fine page is loaded.
 constexpr float kLargestStretch = 1.4F;
 constexpr float kTolerance = 0.001F;
+/// In canvas units.
+constexpr float kTextSpill = 100;
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
@@ -121,6 +123,7 @@ void Painter::Gather(const DrawList& frame, const Viewport& viewport) {
                   .clip = Round(canvasToPixels.Bounds(command->clip)).Intersection(screen),
                   .color = Premultiply(command->tint)};
         if (quad.clip.IsEmpty() || IsHidden(quad.clip)) continue;
+        if (command->text && IsFarOutside(*command, quad)) continue;
         if (!Shape(*command, quad)) continue;
 
         const Rect bounds = quad.transform.Bounds(quad.rect).Intersection(quad.clip);
@@ -129,6 +132,14 @@ void Painter::Gather(const DrawList& frame, const Viewport& viewport) {
         if (!quad.covered.IsEmpty() && covered.x * covered.y >= kLeastCoverPixels) m_covers.push_back(quad.covered);
         m_quads.push_back(quad);
     }
+}
+
+// Drawing a text for the first time costs far more than a sprite, and a long list holds most of its rows out of sight.
+// A text may spill over its box, as an outline does, but never by as much again as the box and a little more.
+bool Painter::IsFarOutside(const DrawCommand& command, const Quad& quad) {
+    const Vec2 margin = command.rect.Size() + Vec2{kTextSpill, kTextSpill};
+    const Rect reach{command.rect.min - margin, command.rect.max + margin};
+    return !quad.transform.Bounds(reach).Overlaps(quad.clip);
 }
 
 bool Painter::IsHidden(const Rect& pixels) const {

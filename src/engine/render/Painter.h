@@ -56,6 +56,7 @@ private:
     bool ShapeText(const DrawCommand& command, Quad& quad);
     bool ShapeBitmap(const DrawCommand& command, Quad& quad);
     bool IsHidden(const Rect& pixels) const;
+    static bool IsFarOutside(const DrawCommand& command, const Quad& quad);
     Density ChooseDensity(const DrawCommand& command, const Transform& toPixels) const;
 
     SDL_Texture* PageTexture(std::uint32_t page, Density density);
