@@ -11,8 +11,9 @@
 namespace solvarra {
 namespace {
 
-/// How many pixels of texture may stay in memory while they are not shown, at one pixel to the unit.
-constexpr std::size_t kPageBudget = 10'000'000;
+/// How many pixels of texture may stay in memory while they are not shown, at one pixel to the unit. The pages of a
+/// full restaurant in a fever must fit, or they are dropped and loaded again frame after frame.
+constexpr std::size_t kPageBudget = 16'000'000;
 constexpr std::size_t kLabelBudget = 1'500'000;
 
 /// Smaller things hide too little to be worth testing everything behind them against.
