@@ -64,6 +64,8 @@ void MeasureBusyRestaurant(BenchPace pace) {
         frames.Add(MillisecondsSince(start));
     }
     if (!game.myCharacterFeverTime()) Abort(driver, "the fever ended too soon");
+    std::fprintf(stderr, "solvarra-bench: the busy frames take %.2f ms in the middle and %.2f ms at most\n",
+                 frames.Median(), frames.Quantile(1));
     PrintFigure("busy_step_p99_ms", steps.Quantile(0.99));
     PrintFigure("busy_frame_p99_ms", frames.Quantile(0.99));
     PrintFigure("peak_rss_mib", PeakResidentMiB());
