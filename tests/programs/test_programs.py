@@ -56,6 +56,22 @@ class BadInput(ProgramTest):
         self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], [True, False, True])
 
 
+class Bench(ProgramTest):
+    FIGURES = ["first_frame_ms", "reference_frame_ms", "plain_frame_ms", "busy_step_p99_ms", "busy_frame_p99_ms",
+               "peak_rss_mib", "popup_open_max_ms", "save_ms", "days_per_minute"]
+
+    def test_a_quick_run_prints_every_figure(self):
+        result = self.run_program(BUILD / "solvarra-bench", "--quick")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        figures = dict(line.split(" ") for line in result.stdout.splitlines())
+        self.assertEqual(sorted(figures), sorted(self.FIGURES))
+        self.assertTrue(all(float(value) > 0 for value in figures.values()), result.stdout)
+        self.assertEqual(list(self.folder.iterdir()), [], "it keeps nothing of its own")
+
+    def test_refuses_what_it_does_not_know(self):
+        self.assert_refuses(self.run_program(BUILD / "solvarra-bench", "--slow"), "usage")
+
+
 class RealWindow(ProgramTest):
     """The window is half the size of the canvas, so that it is quick to draw."""
 
