@@ -1,76 +1,13 @@
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/FatalError.h"
-#include "engine/render/Display.h"
-#include "platform/desktop/DesktopPlatform.h"
-#include "shell/Game.h"
-
-namespace solvarra {
-namespace {
-
-/// Tells how many logic steps are due, whatever the display's rate.
-class StepClock {
-public:
-    int TakeDueSteps() {
-        // Half a step of slack keeps a 60 Hz screen at one step a frame despite jitter.
-        const Clock::time_point now = Clock::now();
-        m_steppedTo = std::max(m_steppedTo, now - kMostCatchUpSteps * kStep);
-        const auto due = (now - m_steppedTo + kStep / 2) / kStep;
-        m_steppedTo += due * kStep;
-        return static_cast<int>(due);
-    }
-
-    int MillisecondsToNextStep() const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_steppedTo + kStep / 2 - Clock::now());
-        return std::max(0, static_cast<int>(left.count()));
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kStep = Clock::duration(std::chrono::seconds(1)) / Time::kStepsPerSecond;
-    static constexpr int kMostCatchUpSteps = 6;
-
-    Clock::time_point m_steppedTo = Clock::now() - kStep;
-};
-
-void Play() {
-    constexpr int kMinimisedPollMilliseconds = 200;
-
-    DesktopPlatform platform(DesktopSettings::FromSystem());
-    Resources resources;
-    Display display(resources, "Solvarra Restaurant");
-    Game game(AudioOutput::Device);
-    Engine& engine = game.GetEngine();
-    engine.SetScreen(&display);
-
-    StepClock clock;
-    while (!platform.QuitRequested()) {
-        const DisplayEvents events =
-            display.Poll(display.IsMinimised() ? kMinimisedPollMilliseconds : clock.MillisecondsToNextStep());
-        if (events.closeRequested) platform.Quit();
-        for (const InputEvent& event : events.input) engine.GetInput().Push(event);
-
-        game.GetAudio().SetPaused(display.IsMinimised());
-        const int steps = clock.TakeDueSteps();
-        if (display.IsMinimised() || steps == 0) continue;
-
-        engine.SetCanvasSize(display.GetViewport().CanvasSize());
-        for (int i = 0; i < steps && !platform.QuitRequested(); ++i) game.Step();
-        display.Draw(engine.ComposeFrame());
-        display.Present();
-    }
-}
-
-}  // namespace
-}  // namespace solvarra
+#include "shell/Window.h"
 
 int main() {
     try {
-        solvarra::Play();
+        solvarra::Window window;
+        while (!window.QuitRequested()) window.Advance();
         return EXIT_SUCCESS;
     } catch (const solvarra::FatalError& error) {
         std::fprintf(stderr, "solvarra: %s\n", error.what());
