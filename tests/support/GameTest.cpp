@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/text/TextEngine.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/PopupManager.h"
 #include "framework/UpdateManager.h"
@@ -92,17 +91,7 @@ void GameScenario::WaitUntilGone(std::string_view name, float seconds) {
 }
 
 void GameScenario::Tap(std::string_view name) {
-    // Things that bob or pulse are never quite still.
-    constexpr float kMostDriftInStep = 3;
-    std::optional<Vec2> point;
-    const auto ready = [&] {
-        const std::optional<Vec2> before = std::exchange(point, driver->TapPoint(name));
-        if (!point || !before || (*point - *before).Length() > kMostDriftInStep) return false;
-        const Button* button = HitTest(driver->Root(), *point)->GetInParents<Button>();
-        return button && button->IsInteractable();
-    };
-    WaitUntil(ready, Format("{0} to take a tap", name));
-    driver->Tap(*point);
+    if (!driver->TapWhenReady(name, kPatience)) Abort(Format("waited in vain for {0} to take a tap", name));
 }
 
 void GameScenario::TapOver(std::string_view name) {

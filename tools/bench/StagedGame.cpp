@@ -1,13 +1,9 @@
 #include "bench/StagedGame.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "engine/core/FatalError.h"
 #include "engine/core/Format.h"
-#include "engine/scene/Input.h"
-#include "engine/scene/Node.h"
-#include "engine/widgets/Button.h"
 #include "state/GameManager.h"
 #include "support/Staging.h"
 
@@ -37,17 +33,7 @@ StagedGame::~StagedGame() {
 }
 
 void StagedGame::Tap(std::string_view name) {
-    // Things that bob or pulse are never quite still.
-    constexpr float kMostDriftInStep = 3;
-    std::optional<Vec2> point;
-    const auto ready = [&] {
-        const std::optional<Vec2> before = std::exchange(point, m_driver->TapPoint(name));
-        if (!point || !before || (*point - *before).Length() > kMostDriftInStep) return false;
-        const Button* button = HitTest(m_driver->Root(), *point)->GetInParents<Button>();
-        return button && button->IsInteractable();
-    };
-    WaitUntil(ready, name);
-    m_driver->Tap(*point);
+    if (!m_driver->TapWhenReady(name, kPatience)) Fail(name);
 }
 
 void StagedGame::EnterRestaurant() {

@@ -29,8 +29,10 @@ public:
 
     Driver& GetDriver() { return *m_driver; }
 
+    static constexpr float kPatience = 30;
+
     template <class Condition>
-    void WaitUntil(Condition condition, std::string_view what, float seconds = 30) {
+    void WaitUntil(Condition condition, std::string_view what, float seconds = kPatience) {
         if (!m_driver->WaitUntil(condition, seconds)) Fail(what);
     }
     /// Waits until that button is usable and at rest, then taps it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
@@ -88,6 +89,21 @@ bool Driver::Tap(std::string_view name) {
     const std::optional<Vec2> point = TapPoint(name);
     if (point) Tap(*point);
     return point.has_value();
+}
+
+bool Driver::TapWhenReady(std::string_view name, float seconds) {
+    // Things that bob or pulse are never quite still.
+    constexpr float kMostDriftInStep = 3;
+    std::optional<Vec2> point;
+    const auto ready = [&] {
+        const std::optional<Vec2> before = std::exchange(point, TapPoint(name));
+        if (!point || !before || (*point - *before).Length() > kMostDriftInStep) return false;
+        const Button* button = HitTest(Root(), *point)->GetInParents<Button>();
+        return button && button->IsInteractable();
+    };
+    if (!WaitUntil(ready, seconds)) return false;
+    Tap(*point);
+    return true;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {

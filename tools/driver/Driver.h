@@ -52,6 +52,9 @@ public:
     void Tap(Vec2 position);
     /// Taps the topmost node of that name that a tap can reach. False, and no input, if there is none.
     bool Tap(std::string_view name);
+    /// Waits until a tap reaches that button, which is usable and at rest, then taps it. False, and no input, if that
+    /// did not come in time.
+    bool TapWhenReady(std::string_view name, float seconds);
     void Drag(Vec2 from, Vec2 to);
     void Back();
 
