@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "bench/Figures.h"
@@ -18,8 +17,7 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
-#include "platform/desktop/DesktopPlatform.h"
-#include "shell/Game.h"
+#include "shell/Window.h"
 
 namespace solvarra {
 namespace {
@@ -63,43 +61,41 @@ const Sprite& FindSprite(const Resources& resources, std::string_view path) {
     return *sprite;
 }
 
-/// Median of `frames` frames of `draw`, after a few to warm up.
-double MedianFrame(BenchPace pace, const std::function<void()>& draw) {
-    for (int i = pace.Count(20, 2); i > 0; --i) draw();
-    Samples samples;
-    for (int i = pace.Count(300, 10); i > 0; --i) samples.Time(draw);
-    return samples.Median();
-}
-
-double SceneLayerFrame(BenchPace pace, Resources& resources) {
-    Display display(resources, kWidth, kHeight);
-    Engine engine;
-    engine.SetCanvasSize({kWidth, kHeight});
-    Node& root = engine.Root();
-    root.AddStretchedChild("Background").Add<Image>(&FindSprite(resources, kBackground));
-
-    std::vector<Ball> balls = PlaceBalls();
-    std::vector<Node*> nodes;
-    const Sprite& ball = FindSprite(resources, kBall);
-    for (const Ball& place : balls) {
-        Node& node = root.AddChild("Ball", place.centre, {kBallSide, kBallSide});
-        node.SetScale(kBallScale);
-        node.Add<Image>(&ball).SetAlpha(kBallAlpha);
-        nodes.push_back(&node);
+/// The picture through the scene layer: nodes, composed into a list and drawn by the display.
+class ScenePicture {
+public:
+    explicit ScenePicture(Resources& resources) : m_display(resources, kWidth, kHeight) {
+        m_engine.SetCanvasSize({kWidth, kHeight});
+        Node& root = m_engine.Root();
+        root.AddStretchedChild("Background").Add<Image>(&FindSprite(resources, kBackground));
+        const Sprite& ball = FindSprite(resources, kBall);
+        for (const Ball& place : m_balls) {
+            Node& node = root.AddChild("Ball", place.centre, {kBallSide, kBallSide});
+            node.SetScale(kBallScale);
+            node.Add<Image>(&ball).SetAlpha(kBallAlpha);
+            m_nodes.push_back(&node);
+        }
+        m_engine.Step();
     }
-    engine.Step();
-    return MedianFrame(pace, [&] {
-        Turn(balls);
-        for (std::size_t i = 0; i < balls.size(); i += kTurningEvery) nodes[i]->SetRotation(balls[i].rotation);
-        display.Draw(engine.ComposeFrame());
-        display.Present();
-    });
-}
+
+    void Draw() {
+        Turn(m_balls);
+        for (std::size_t i = 0; i < m_balls.size(); i += kTurningEvery) m_nodes[i]->SetRotation(m_balls[i].rotation);
+        m_display.Draw(m_engine.ComposeFrame());
+        m_display.Present();
+    }
+
+private:
+    Display m_display;
+    Engine m_engine;
+    std::vector<Ball> m_balls = PlaceBalls();
+    std::vector<Node*> m_nodes;
+};
 
 /// SDL as an ordinary program would use it, with the hints that the game gives it.
-class PlainRenderer {
+class PlainPicture {
 public:
-    PlainRenderer() {
+    explicit PlainPicture(Resources& resources) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
@@ -110,86 +106,83 @@ public:
         if (!m_window) ThrowSdlError("Cannot open a window with OpenGL");
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
         if (!m_renderer) ThrowSdlError("Cannot draw with OpenGL");
+
+        const SpriteLibrary& sprites = resources.Sprites();
+        m_background = MakeTexture(*m_renderer, sprites.LoadInk(FindSprite(resources, kBackground), Density::Normal));
+        m_ball = MakeTexture(*m_renderer, sprites.LoadInk(FindSprite(resources, kBall), Density::Normal));
+        // The pixels are premultiplied, so the colour is faded along with the alpha.
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        const auto fade = static_cast<Uint8>(std::lround(kBallAlpha * 255));
+        SDL_SetTextureBlendMode(m_background.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(m_ball.get(), premultiplied);
+        SDL_SetTextureColorMod(m_ball.get(), fade, fade, fade);
+        SDL_SetTextureAlphaMod(m_ball.get(), fade);
     }
-    PlainRenderer(const PlainRenderer&) = delete;
-    PlainRenderer& operator=(const PlainRenderer&) = delete;
-    ~PlainRenderer() {
+    PlainPicture(const PlainPicture&) = delete;
+    PlainPicture& operator=(const PlainPicture&) = delete;
+    ~PlainPicture() {
+        m_ball.reset();
+        m_background.reset();
         m_renderer.reset();
         m_window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    SDL_Renderer& Get() { return *m_renderer; }
-
-    /// Asking for one pixel makes the driver finish them all.
-    void Finish() {
+    void Draw() {
+        SDL_Renderer& renderer = *m_renderer;
+        const float side = kBallSide * kBallScale;
+        Turn(m_balls);
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&renderer);
+        SDL_RenderCopy(&renderer, m_background.get(), nullptr, nullptr);
+        for (const Ball& place : m_balls) {
+            // The canvas has y up and its origin in the middle; the window has neither.
+            const SDL_FRect rect{place.centre.x + kWidth / 2.0F - side / 2, kHeight / 2.0F - place.centre.y - side / 2,
+                                 side, side};
+            SDL_RenderCopyExF(&renderer, m_ball.get(), nullptr, &rect, -place.rotation, nullptr, SDL_FLIP_NONE);
+        }
+        // Asking for one pixel makes the driver finish them all.
         std::uint32_t pixel = 0;
-        SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderReadPixels(m_renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     }
 
 private:
     SdlHandle<SDL_Window> m_window;
     SdlHandle<SDL_Renderer> m_renderer;
+    SdlHandle<SDL_Texture> m_background;
+    SdlHandle<SDL_Texture> m_ball;
+    std::vector<Ball> m_balls = PlaceBalls();
 };
-
-double PlainFrame(BenchPace pace, Resources& resources) {
-    PlainRenderer plain;
-    SDL_Renderer& renderer = plain.Get();
-    SpriteLibrary& sprites = resources.Sprites();
-    const SdlHandle<SDL_Texture> background =
-        MakeTexture(renderer, sprites.LoadInk(FindSprite(resources, kBackground), Density::Normal));
-    const SdlHandle<SDL_Texture> ball =
-        MakeTexture(renderer, sprites.LoadInk(FindSprite(resources, kBall), Density::Normal));
-    // The pixels are premultiplied, so the colour is faded along with the alpha.
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const auto fade = static_cast<Uint8>(std::lround(kBallAlpha * 255));
-    SDL_SetTextureBlendMode(background.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(ball.get(), premultiplied);
-    SDL_SetTextureColorMod(ball.get(), fade, fade, fade);
-    SDL_SetTextureAlphaMod(ball.get(), fade);
-
-    std::vector<Ball> balls = PlaceBalls();
-    const float side = kBallSide * kBallScale;
-    return MedianFrame(pace, [&] {
-        Turn(balls);
-        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&renderer);
-        SDL_RenderCopy(&renderer, background.get(), nullptr, nullptr);
-        for (const Ball& place : balls) {
-            // The canvas has y up and its origin in the middle; the window has neither.
-            const SDL_FRect rect{place.centre.x + kWidth / 2.0F - side / 2, kHeight / 2.0F - place.centre.y - side / 2,
-                                 side, side};
-            SDL_RenderCopyExF(&renderer, ball.get(), nullptr, &rect, -place.rotation, nullptr, SDL_FLIP_NONE);
-        }
-        plain.Finish();
-    });
-}
 
 }  // namespace
 
 void MeasureFirstFrame(std::chrono::steady_clock::time_point processStarted) {
-    // The start of main.cpp, to its first frame.
-    DesktopPlatform platform(DesktopSettings::FromSystem());
-    Resources resources;
-    Display display(resources, "Solvarra Restaurant");
-    Game game(AudioOutput::Device);
-    Engine& engine = game.GetEngine();
-    engine.SetScreen(&display);
-    for (const InputEvent& event : display.Poll().input) engine.GetInput().Push(event);
-    engine.SetCanvasSize(display.GetViewport().CanvasSize());
-    game.Step();
-    display.Draw(engine.ComposeFrame());
-    display.Present();
+    Window window;
+    while (!window.Advance()) {
+    }
     PrintFigure("first_frame_ms", MillisecondsSince(processStarted));
 }
 
 void MeasureReferenceFrames(BenchPace pace) {
     Resources resources;
-    PrintFigure("reference_frame_ms", SceneLayerFrame(pace, resources));
-    PrintFigure("plain_frame_ms", PlainFrame(pace, resources));
+    ScenePicture scene(resources);
+    PlainPicture plain(resources);
+    for (int frame = pace.Count(20, 2); frame > 0; --frame) {
+        scene.Draw();
+        plain.Draw();
+    }
+    // In turns, so that both meet whatever else the machine is doing.
+    Samples sceneFrames;
+    Samples plainFrames;
+    for (int frame = pace.Count(300, 10); frame > 0; --frame) {
+        sceneFrames.Time([&] { scene.Draw(); });
+        plainFrames.Time([&] { plain.Draw(); });
+    }
+    PrintFigure("reference_frame_ms", sceneFrames.Median());
+    PrintFigure("plain_frame_ms", plainFrames.Median());
 }
 
 }  // namespace solvarra
