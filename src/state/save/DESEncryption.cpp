@@ -1,6 +1,7 @@
 #include "state/save/DESEncryption.h"
 
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 #include <openssl/rand.h>
 #include <algorithm>
 #include <array>
@@ -34,17 +35,42 @@ void Require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
 }
 
+/// Plain DES lives in OpenSSL's legacy provider. Where that cannot be loaded, triple DES with one key three times over
+/// gives the same bytes at a third of the speed.
+class DesCipher {
+public:
+    DesCipher() {
+        if (m_library && OSSL_PROVIDER_load(m_library.get(), "default") &&
+            OSSL_PROVIDER_load(m_library.get(), "legacy")) {
+            m_single.reset(EVP_CIPHER_fetch(m_library.get(), "DES-CBC", nullptr));
+        }
+    }
+
+    const EVP_CIPHER* Get() const { return m_single ? m_single.get() : EVP_des_ede3_cbc(); }
+
+    static const DesCipher& Instance() {
+        static const DesCipher cipher;
+        return cipher;
+    }
+
+private:
+    // The providers belong to the library context, which frees them with itself.
+    std::unique_ptr<OSSL_LIB_CTX, decltype(&OSSL_LIB_CTX_free)> m_library{OSSL_LIB_CTX_new(), &OSSL_LIB_CTX_free};
+    std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> m_single{nullptr, &EVP_CIPHER_free};
+};
+
 std::string RunCipher(Direction direction, std::string_view input, std::string_view password, std::string_view iv) {
-    // Triple DES with one key three times over is plain DES, which OpenSSL itself offers only as a legacy add-on.
+    const DesCipher& cipher = DesCipher::Instance();
     std::array<unsigned char, 3 * kBlockSize> key{};
     Require(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Length(password), Bytes(iv), kBlockSize, kKeyIterations, kBlockSize,
                                    key.data()) == 1,
             "no key could be derived");
+    // Plain DES reads the first eight bytes; triple DES reads them three times.
     for (std::size_t at = kBlockSize; at < key.size(); ++at) key[at] = key[at % kBlockSize];
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
-    Require(context && EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, key.data(), Bytes(iv),
+    Require(context && EVP_CipherInit_ex(context.get(), cipher.Get(), nullptr, key.data(), Bytes(iv),
                                          direction == Direction::Encrypt) == 1,
             "the cipher is not available");
 
