@@ -60,6 +60,11 @@ void PopupBase::After(float seconds, Action action) {
                                                       }});
 }
 
+void PopupShowing::Close() {
+    PopupBase* popup = std::exchange(m_popup, nullptr).Get();
+    if (popup && popup->m_showing == m_showing) popup->Close();
+}
+
 Node& PopupBase::BuildDim(Node& root) {
     Node& dim = ui::Dim(root, "Background").GetNode();
     m_backgroundBlackAni = &dim.Add<QNBGAnimation>();

@@ -50,6 +50,7 @@ protected:
 
 private:
     friend class PopupManager;
+    friend class PopupShowing;
 
     enum class State { Closed, Open, Closing };
 
@@ -60,6 +61,21 @@ private:
     int m_showing = 0;
     /// Covers the panel while it shrinks away, so that its buttons take no last tap.
     Node* m_closingBlock = nullptr;
+};
+
+/// One showing of a popup, kept by whoever opened it to close it later. By then the popup may have closed by itself,
+/// or have been shown again for someone else; then closing this leaves it alone.
+class PopupShowing {
+public:
+    PopupShowing() = default;
+    explicit PopupShowing(PopupBase* popup) : m_popup(popup), m_showing(popup ? popup->m_showing : 0) {}
+
+    /// Closes the popup if this showing is still open, and forgets it.
+    void Close();
+
+private:
+    Weak<PopupBase> m_popup;
+    int m_showing = 0;
 };
 
 }  // namespace solvarra

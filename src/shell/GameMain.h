@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
 #include "framework/MessageManager.h"
+#include "framework/PopupBase.h"
 #include "state/CallBackType.h"
 #include "state/goals/GoalTypes.h"
 
@@ -113,6 +114,8 @@ private:
 
     /// The cloud copy that is on offer, still enciphered.
     std::string m_tempSaveData;
+    /// The wait for the cloud's answer.
+    PopupShowing m_waiting;
     /// Whether this is the first main scene of the run.
     bool m_isFirstConnect = false;
     bool m_checkGDPR = false;

@@ -33,7 +33,7 @@ void GameMain::CloseNotiPopup() {
 
 void GameMain::CheckExistServerData() {
     if (!GameManager::CheckNetwork(false) || !m_isFirstConnect) return;
-    if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
+    m_waiting = LoadingPopup::Open();
 
     constexpr float kShortestWait = 0.5F;
     PluginManager& services = PluginManager::Instance();
@@ -47,7 +47,7 @@ void GameMain::CheckExistServerData() {
 }
 
 void GameMain::CloseLoadingPopup() {
-    PopupManager::Instance().Close<LoadingPopup>();
+    m_waiting.Close();
 }
 
 void GameMain::OnFinishedLoadData(eCallBackType result, const std::string& saveData) {

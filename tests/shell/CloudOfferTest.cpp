@@ -104,5 +104,23 @@ TEST_F(CloudOfferTest, ALateAnswerIsOfferedUnlessTheSceneHasBeenReloaded) {
     }
 }
 
+TEST_F(CloudOfferTest, EachWaitEndsOnItsOwnAnswerEvenIfItHasGivenUp) {
+    // The settings' wait for the backup overlaps the new game's for the cloud.
+    Start();
+    Tap("BtnOption");
+    Tap("BtnLoadData");
+    WaitFor("LoadingPopup");
+    Wait(2);
+    EXPECT_FALSE(Shows("LoadingPopup") || Shows("LoadingPopup_1"));
+
+    platform.answersHeld = true;
+    Start();
+    WaitFor("LoadingPopup");
+    WaitUntilGone("LoadingPopup", 16);
+    platform.answersHeld = false;
+    Wait(2);
+    EXPECT_FALSE(Shows("LoadingPopup"));
+}
+
 }  // namespace
 }  // namespace solvarra

@@ -1,6 +1,8 @@
 #include "popups/common/LoadingPopup.h"
 
 #include "engine/widgets/Label.h"
+#include "framework/LocalizeManager.h"
+#include "framework/PopupManager.h"
 #include "framework/anim/QNRotationAnimation.h"
 
 namespace solvarra {
@@ -9,6 +11,12 @@ namespace {
 constexpr float kPatienceSeconds = 15;
 
 }  // namespace
+
+PopupShowing LoadingPopup::Open() {
+    auto* waiting = PopupManager::Instance().Show<LoadingPopup>();
+    if (waiting) waiting->Init(Localize("LoadingPopup_NextStep"));
+    return PopupShowing(waiting);
+}
 
 void LoadingPopup::Show() {
     PopupBase::Show();

@@ -64,7 +64,7 @@ void OptionPopup::OnClickMail() {
 
 void OptionPopup::OnClickLoadData() {
     constexpr float kShortestWait = 0.5F;
-    if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
+    m_waiting = LoadingPopup::Open();
     // Not `After`: the waiting popup must go even if the back key closes the settings under it.
     QNTimerController::Instance().PlayTimerAnimation(kShortestWait, {this, &OptionPopup::OnClickLoadDataConfirm});
 }
@@ -74,7 +74,7 @@ void OptionPopup::OnClickLoadDataConfirm() {
 }
 
 void OptionPopup::OnFinishedLoadData(eCallBackType callBackType, const std::string& serverData) {
-    PopupManager::Instance().Close<LoadingPopup>();
+    m_waiting.Close();
     if (callBackType != eCallBackType::Success) return GameManager::ShowCallbackMessagePopup(callBackType);
     if (serverData.empty()) return GameManager::ShowCallbackMessagePopup(eCallBackType::LoadDataNotExist);
 

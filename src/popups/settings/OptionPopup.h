@@ -37,6 +37,7 @@ private:
     Label* m_btnUpdatePrivacyLabel = nullptr;
     /// The fetched copy, while the player decides.
     std::string m_tempSaveData;
+    PopupShowing m_waiting;
 };
 
 }  // namespace solvarra

@@ -75,7 +75,7 @@ void ShopPopupItem::OnClickPurchase() {
     constexpr float kWaitSeconds = 0.1F;
     SoundManager::Instance().PlayEffect_Button();
     if (SecondsLeft() > 0 || std::exchange(m_isGranting, true)) return;
-    if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
+    m_waiting = LoadingPopup::Open();
     QNTimerController::Instance().PlayTimerAnimation(kWaitSeconds, {this, &ShopPopupItem::OnClickPurchaseFreeGold});
 }
 
@@ -85,7 +85,7 @@ void ShopPopupItem::OnClickPurchaseFreeGold() {
 
 Routine ShopPopupItem::Grant() {
     co_await NextFrame();
-    PopupManager::Instance().Close<LoadingPopup>();
+    m_waiting.Close();
     if (Platform::Instance().Kind() == PlatformKind::IPhone) {
         SoundManager::Instance().ResumeAutioListener_IOS();
         SoundManager::Instance().PlayBGM(eBGMType::Shop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/PopupBase.h"
 
 namespace solvarra {
 
@@ -45,6 +46,7 @@ private:
     OnFinishedPurchaseCallback m_onFinishedPurchaseCallback;
     int m_nextCount = 0;
     bool m_isGranting = false;
+    PopupShowing m_waiting;
 };
 
 }  // namespace solvarra

@@ -36,7 +36,7 @@ void ScreenShotPopup::OnClickShare(ShareTarget target) {
     PluginManager& services = PluginManager::Instance();
     SoundManager::Instance().PlayEffect_Button();
     services.DisableAppOpenAD();
-    if (auto* waiting = PopupManager::Instance().Show<LoadingPopup>()) waiting->Init(Localize("LoadingPopup_NextStep"));
+    m_waiting = LoadingPopup::Open();
     services.Share(target, *m_rawImage->GetBitmap());
     // Not `After`: the waiting popup must go even if the back key closes this one under it.
     QNTimerController::Instance().PlayTimerAnimation(kPauseBeforeClosing, {this, &ScreenShotPopup::OnClickClose});
@@ -45,7 +45,7 @@ void ScreenShotPopup::OnClickShare(ShareTarget target) {
 void ScreenShotPopup::OnClickClose() {
     SoundManager::Instance().PlayEffect_Button();
     PluginManager::Instance().EnableAppOpenAD();
-    PopupManager::Instance().Close<LoadingPopup>();
+    m_waiting.Close();
     Close();
 }
 

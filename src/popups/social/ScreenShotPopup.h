@@ -23,6 +23,7 @@ private:
     Label* m_desc = nullptr;
     RawImage* m_rawImage = nullptr;
     Node* m_frame = nullptr;
+    PopupShowing m_waiting;
 };
 
 }  // namespace solvarra

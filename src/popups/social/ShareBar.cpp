@@ -60,26 +60,19 @@ Routine ShareBar::CaptureAndShare(ShareTarget target) {
     co_await Seconds(kPause);
 
     services.DisableAppOpenAD();
-    if (auto* loading = PopupManager::Instance().Show<LoadingPopup>()) {
-        loading->Init(Localize("LoadingPopup_NextStep"));
-        m_loadingPopup = loading;
-    }
+    m_waiting = LoadingPopup::Open();
     services.Share(target, picture);
     co_await Seconds(kPause);
 
-    CloseLoadingPopup();
+    m_waiting.Close();
     co_await Seconds(kPause);
     services.EnableAppOpenAD();
     m_isSharing = false;
 }
 
-void ShareBar::CloseLoadingPopup() {
-    if (LoadingPopup* loading = std::exchange(m_loadingPopup, nullptr).Get()) loading->Close();
-}
-
 void ShareBar::OnDisable() {
     if (!std::exchange(m_isSharing, false)) return;
-    CloseLoadingPopup();
+    m_waiting.Close();
     PluginManager::Instance().EnableAppOpenAD();
 }
 

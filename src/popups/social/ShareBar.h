@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/core/Callback.h"
-#include "engine/core/Weak.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "framework/PopupBase.h"
 
 namespace solvarra {
 
-class LoadingPopup;
 enum class ShareTarget;
 
 /// A row of five buttons, 640 x 150, each of which photographs the screen and shares the picture in its own way.
@@ -21,11 +20,10 @@ public:
 private:
     void OnClickShare(ShareTarget target);
     Routine CaptureAndShare(ShareTarget target);
-    void CloseLoadingPopup();
     /// A share that is cut short leaves nothing behind.
     void OnDisable() override;
 
-    Weak<LoadingPopup> m_loadingPopup;
+    PopupShowing m_waiting;
     bool m_isSharing = false;
 };
 
