@@ -132,6 +132,9 @@ void UIMenuSolvarra::PlayInventoryItemAddAnimation(int shopkeeperSeq, int itemSe
 
 void UIMenuSolvarra::PlayInventoryItemAddAnimation(OnFinishedInventoryItemAddAnimationCallback callback) {
     m_onFinishedInventoryItemAddAnimation = std::move(callback);
+    // The cat can be tapped while the market slides in, before this bar shows: then the gifts have nowhere to fly,
+    // and the buttons count them when they appear.
+    if (!IsActiveInHierarchy()) return m_onFinishedInventoryItemAddAnimation.RunOnce();
     StartRoutine(StartPlayInventoryItemAddAnimation());
 }
 

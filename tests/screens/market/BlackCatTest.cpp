@@ -79,6 +79,23 @@ TEST_F(BlackCatTest, GivesOnceADayAndTheGiftSurvivesQuitting) {
     EXPECT_TRUE(State().blackCatData().isComplete());
 }
 
+TEST_F(BlackCatTest, GiftsTakenWhileTheMarketSlidesInAreCountedWhenTheBarShows) {
+    StartInRestaurant([](GameManager& game) {
+        game.SetCheckTutorial_RareFood();
+        OpenBlackCat();
+    });
+    const int units = GiftCount(0);
+    Tap("BtnSolvarra");
+    WaitUntil([&] { return driver->TapPoint("BtnItems").has_value(); }, "the cat to take a tap");
+    ASSERT_FALSE(Shows("BtnFoodMaterial")) << "the bar shows already";
+    TapOver("BtnItems");
+    WaitFor("FreeMaterialConfirmPopup");
+    WaitUntil([&] { return driver->Back(), !Shows("FreeMaterialConfirmPopup"); }, "the card to go");
+    ASSERT_FALSE(Shows("BtnFoodMaterial")) << "the bar shows already";
+    Wait(1);
+    EXPECT_EQ(TextOf("BtnFoodMaterial/Tag/Count"), Format("{0}/{1}", units, State().foodMaterialInventoryCapacity()));
+}
+
 TEST_F(BlackCatTest, KeepsTheGiftWhenThereIsNoRoomAndOffersItsNextSlot) {
     StartAtMarket(0, [] {
         OpenBlackCat();
