@@ -40,10 +40,10 @@ void Require(bool holds, const char* otherwise) {
 class DesCipher {
 public:
     DesCipher() {
-        if (m_library && OSSL_PROVIDER_load(m_library.get(), "default") &&
-            OSSL_PROVIDER_load(m_library.get(), "legacy")) {
-            m_single.reset(EVP_CIPHER_fetch(m_library.get(), "DES-CBC", nullptr));
-        }
+        if (!m_library) return;
+        m_default.reset(OSSL_PROVIDER_load(m_library.get(), "default"));
+        m_legacy.reset(OSSL_PROVIDER_load(m_library.get(), "legacy"));
+        if (m_default && m_legacy) m_single.reset(EVP_CIPHER_fetch(m_library.get(), "DES-CBC", nullptr));
     }
 
     const EVP_CIPHER* Get() const { return m_single ? m_single.get() : EVP_des_ede3_cbc(); }
@@ -54,8 +54,12 @@ public:
     }
 
 private:
-    // The providers belong to the library context, which frees them with itself.
+    using Provider = std::unique_ptr<OSSL_PROVIDER, decltype(&OSSL_PROVIDER_unload)>;
+
+    // Each loaded provider is held until it is unloaded, before the library context goes.
     std::unique_ptr<OSSL_LIB_CTX, decltype(&OSSL_LIB_CTX_free)> m_library{OSSL_LIB_CTX_new(), &OSSL_LIB_CTX_free};
+    Provider m_default{nullptr, &OSSL_PROVIDER_unload};
+    Provider m_legacy{nullptr, &OSSL_PROVIDER_unload};
     std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> m_single{nullptr, &EVP_CIPHER_free};
 };
 
