@@ -11,14 +11,14 @@ Settlement SettleDay(GameManager& game) {
     ReportData& report = game.reportData();
     const int day = game.dayCount();
     const int prevHigh = report.highTotalSales();
-    // The bonus is three times the takings as booked, so that sales, tips and bonus add up to the total.
+    // The takings as booked, below nothing too, so that sales, tips and bonus add up to the total.
     const std::int64_t takings = std::int64_t{report.GetSales(day)} + report.GetTip(day);
     const int total = report.CalculateTotalSales_ExceptShowAds(day);
 
     report.SetTotalSales(day, total);
     report.AddFoodMaterialDiscard(day, std::max(0, report.GetNumberOfFood(day) - report.GetNumberOfFoodSold(day)));
     report.SetONLYSalesAndTip(Saturate(takings));
-    report.AddSales_Additional(day, Saturate(3 * takings));
+    report.AddSales_Additional(day, Saturate(total - takings));
     report.SetHighTotalSales(day, total);
     game.AddGold(total);
 
