@@ -9,6 +9,7 @@
 #include "framework/kit/Kit.h"
 #include "shell/GameMain.h"
 #include "state/GameManager.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 namespace {
@@ -46,20 +47,7 @@ Node& GameScenario::StartStage() {
 
 void GameScenario::SaveGame(const Prepare& prepare) {
     StartStage();
-    GameManager& game = GameManager::Instance();
-    if (!game.IsTutorialFinished()) {
-        game.SetTutorialType(eTutorialType::AllFinish);
-        game.ResetRestart();
-        game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::None);
-        game.SetPrevGameVersion();
-    }
-    if (prepare) prepare(game);
-    game.RefreshUpgradeData();
-    game.restaurantData().RefreshSaleTime();
-    // Whoever has drinks or desserts in the morning has long had the shelves for them.
-    if (game.GetDrinkListCount() > 0) game.SetCheckTutorial_DrinkFurniture();
-    if (game.GetDessertListCount() > 0) game.SetCheckTutorial_DessertFurniture();
-    game.SaveData_ToLocal();
+    Staging::SaveMorning(prepare);
 }
 
 void GameScenario::EnterRestaurant() {

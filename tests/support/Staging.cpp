@@ -77,4 +77,21 @@ void SetRecord(int totalSales) {
     Game().SetRestaurantGradeCount(totalSales);
 }
 
+void SaveMorning(const std::function<void(GameManager&)>& prepare) {
+    GameManager& game = Game();
+    if (!game.IsTutorialFinished()) {
+        game.SetTutorialType(eTutorialType::AllFinish);
+        game.ResetRestart();
+        game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::None);
+        game.SetPrevGameVersion();
+    }
+    if (prepare) prepare(game);
+    game.RefreshUpgradeData();
+    game.restaurantData().RefreshSaleTime();
+    // Whoever has drinks or desserts in the morning has long had the shelves for them.
+    if (game.GetDrinkListCount() > 0) game.SetCheckTutorial_DrinkFurniture();
+    if (game.GetDessertListCount() > 0) game.SetCheckTutorial_DessertFurniture();
+    game.SaveData_ToLocal();
+}
+
 }  // namespace solvarra::Staging

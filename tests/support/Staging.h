@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "state/GameManager.h"
 
 namespace solvarra {
@@ -23,6 +25,10 @@ void BuyEverything();
 void Stock(eFoodItemType item, int count = 1, eFoodGradeType grade = eFoodGradeType::Normal);
 /// A record of this total for today, with the grades that it earns; their rewards are still to be taken.
 void SetRecord(int totalSales);
+
+/// Makes the game the morning of an ordinary day after the tutorial, changes it by `prepare` and stores it. Start the
+/// game again to play that morning.
+void SaveMorning(const std::function<void(GameManager&)>& prepare);
 
 }  // namespace Staging
 

@@ -15,15 +15,7 @@ StagedGame::StagedGame(const Prepare& prepare)
     m_driver.emplace(m_clock);
     if (!prepare) return;
 
-    GameManager& game = GameManager::Instance();
-    game.SetTutorialType(eTutorialType::AllFinish);
-    game.ResetRestart();
-    game.dayTimeData().SetSpecialDay(game.dayTimeData().day(), eSpecialDayType::None);
-    game.SetPrevGameVersion();
-    prepare(game);
-    game.RefreshUpgradeData();
-    game.restaurantData().RefreshSaleTime();
-    game.SaveData_ToLocal();
+    Staging::SaveMorning(prepare);
     m_driver.reset();
     m_driver.emplace(m_clock);
 }
