@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "framework/MessageManager.h"
 #include "state/GameManager.h"
+#include "state/items/ItemTypes.h"
 #include "support/GameTest.h"
 #include "support/Staging.h"
 
@@ -80,8 +81,8 @@ TEST_F(RobotTest, AHundredDaysLeaveNodesAndMemoryFlat) {
         Staging::SetGold(50000);
         for (const eFoodCategoryType category :
              {eFoodCategoryType::Food, eFoodCategoryType::Drink, eFoodCategoryType::Dessert}) {
-            const int first = (ToInt(category) - ToInt(eFoodCategoryType::Food)) * 100 + 1;
-            for (int item = first; item < first + game.GetItemXMLDataListCount(category); ++item) {
+            const ItemRange items = ItemsOf(category);
+            for (int item = items.first; item <= items.last; ++item) {
                 for (const eFoodGradeType grade :
                      {eFoodGradeType::Normal, eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
                     game.AddFoodRecipeBook(eFoodItemType{item}, grade);
