@@ -201,6 +201,7 @@ private:
     void OnFinishedBlueCatAnimation();
     void StartFeverTime();
     void FinishFeverTime();
+    /// Unless the business hours have ended meanwhile.
     void PlayBGM_RestaurantOpen();
     void ShowAlertAppearText(eCustomerSpecialType specialType);
     void OnArriveAlertText();

@@ -166,6 +166,8 @@ void UIMyRestaurant::FinishFeverTime() {
 }
 
 void UIMyRestaurant::PlayBGM_RestaurantOpen() {
+    // A fever that ends with the business hours leaves the music to the closing.
+    if (GameManager::Instance().gameStatusType() != eGameStatusType::OpenRestaurant) return;
     SoundManager::Instance().PlayBGM(eBGMType::RestaurantOpen);
 }
 

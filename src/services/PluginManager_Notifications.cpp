@@ -31,11 +31,14 @@ void PluginManager::Init_Notification() {
 void PluginManager::OnFinishedGetNotificationSettings(NotificationPermission permission) {
     GameManager& game = GameManager::Instance();
     if (permission == NotificationPermission::Denied) return;
-    if (permission == NotificationPermission::Authorized || game.pushPermission()) {
+    const bool asked = game.pushPermission();
+    // The settings' switch shows this flag, and reminders come only while the other is on: the player may have switched
+    // them off before they were first asked for, and only the player switches them on again.
+    game.SetPushPermission(game.push());
+    if (permission == NotificationPermission::Authorized || asked) {
         SettingPushNotification();
         return;
     }
-    game.SetPushPermission(true);
     GetServices().notifications.RequestPermission({this, &PluginManager::OnFinishedRequestPermission});
 }
 

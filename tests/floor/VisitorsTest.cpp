@@ -1,7 +1,7 @@
 #include "engine/scene/Time.h"
 #include "floor/GuestScenario.h"
-#include "floor/visitors/Animal.h"
 #include "floor/visitors/BlueCat.h"
+#include "floor/visitors/PinkCatImg.h"
 #include "framework/PopupManager.h"
 #include "popups/animals/ChickenPopup.h"
 
@@ -137,19 +137,97 @@ TEST_F(VisitorsTest, TheCowPaysEveryTenMinutesButNotDuringBusiness) {
     EXPECT_EQ(State().gold(), gold + 10);
 }
 
-TEST_F(VisitorsTest, TheCowKeepsToItsPastureAndOutOfTheBandsWay) {
-    auto& cow = Instantiate<Animal>(StartStage(), "Cow");
-    cow.Init(eShopItemType::Cow);
-    cow.PlayAnimalAnimation();
-    for (const Rect allowed : {Rect{{-50, -405}, {65, 0}}, Rect{{-50, -405}, {65, -300}}}) {
-        for (int second = 0; second < 200; ++second) {
-            Wait(1);
-            ASSERT_TRUE(allowed.Contains(cow.GetNode().LocalPosition()));
-        }
-        cow.SetMyCharacterFeverTime(true);
-        Wait(30);
+/// The cow's yard is the grass between the foot of the front wall and the street, in either size of the restaurant.
+class CowTest : public GuestScenario, public testing::WithParamInterface<bool> {
+protected:
+    /// Where hooves may stand: off the kerb, and clear of the planters on the wall.
+    static constexpr float kGrassBottom = -395;
+    static constexpr float kGrassTop = -90;
+    /// How far below the centres of their pictures the cow and a cat stand.
+    static constexpr float kCowFeet = 50;
+    static constexpr float kCatFeet = 53;
+    static constexpr float kCowHeight = 90;
+
+    void StartWith(const Prepare& prepare = {}) {
+        GuestScenario::StartWith(5, [&](GameManager& game) {
+            if (GetParam()) Staging::BuyUntil(eUpgradeType::Restaurant_Seat, eUpgradeRewardType::Expension);
+            if (prepare) prepare(game);
+        });
     }
+
+    std::string Shown(std::string_view what) const {
+        return Format("cow-{0}-{1}", what, GetParam() ? "expanded" : "normal");
+    }
+
+    static float FeetOf(const Node& picture, float feet) { return picture.ScreenRect().Centre().y - feet; }
+
+    void Watch(float seconds) {
+        driver->WaitUntil(
+            [&] {
+                LooksAtCow();
+                return false;
+            },
+            seconds);
+    }
+
+    void WatchUntil(const std::function<bool()>& isDone, std::string_view what, float seconds = kPatience) {
+        WaitUntil(
+            [&] {
+                LooksAtCow();
+                return isDone();
+            },
+            what, seconds);
+    }
+
+    /// Fails, with a picture, on the first frame on which the cow is off the grass or in the band's way.
+    void LooksAtCow() {
+        const float cow = FeetOf(*driver->Find("Cow/Body"), kCowFeet);
+        if (cow < kGrassBottom || cow > kGrassTop) Stray("off-grass", Format("stands at y {0}, off the grass", cow));
+        for (Node* node : driver->VisibleNodes()) {
+            if (!node->Get<PinkCatImg>()) continue;
+            const float cat = FeetOf(*node->Find("Body"), kCatFeet);
+            if (cow + kCowHeight > cat)
+                Stray("in-band", Format("stands at y {0}, under the band's feet at {1}", cow, cat));
+        }
+    }
+
+    [[noreturn]] void Stray(std::string_view shot, const std::string& where) {
+        Shot(Shown(shot));
+        Abort("the cow " + where);
+    }
+};
+
+TEST_P(CowTest, GrazesOnTheGrassAllDay) {
+    StartWith();
+    Watch(150);
+    Shot(Shown("morning"));
+    Open();
+    CallGuest();
+    CallGuest();
+    WatchUntil(
+        [&] {
+            if (State().GetMyCharacterNextStatusTypeCount() == 0) driver->GetRobot().Serve();
+            return Sales() > 0 && Guests().GetEnterCustomerCount() == 0;
+        },
+        "the guests' payments", 90);
+    Shot(Shown("business"));
+    EndHours();
+    WatchUntil([] { return State().gameStatusType() == eGameStatusType::Report; }, "the report");
 }
+
+TEST_P(CowTest, KeepsOutOfTheBandsWay) {
+    StartWith([](GameManager&) { Staging::SetSpecialDay(eSpecialDayType::CheearingUp); });
+    // Long enough for a walk down.
+    Watch(20);
+    Open();
+    WaitFor("PinkCat");
+    Watch(State().pinkCatCheeringTime() / 2);
+    Shot(Shown("fever"));
+    WatchUntil([&] { return !Shows("PinkCat"); }, "the band's end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, CowTest, testing::Bool(),
+                         [](const auto& size) { return size.param ? "Expanded" : "Normal"; });
 
 TEST_F(VisitorsTest, TheChickensCardClosesOnATap) {
     StartStage();

@@ -18,7 +18,8 @@ class QNSpriteAnimation;
 
 /// The cow, which idles about the yard and has a little gold for the player every ten minutes.
 ///
-/// Its parent stands at the floor's origin, above the front wall (it strays up to y 0) and below the guests outside.
+/// Its parent stands at the floor's origin, level with the doors and below the guests outside; it grazes on the grass
+/// in front of the wall.
 class Animal : public Component, public IUpdateable {
 public:
     static constexpr int kGold = 10;

@@ -15,6 +15,7 @@ constexpr float kWalkTime = 1;
 }  // namespace
 
 void PinkCat::Init() {
+    m_checkTime = false;
     LeaveTickList();
     SetActive(false);
 }
@@ -27,6 +28,7 @@ void PinkCat::PlayStartFeverTimeAnimation() {
     int seq = 0;
     for (PinkCatImg* cat : m_imgArr) cat->PlayAppearAnimation(seq++, kWalkTime, {this, &PinkCat::OnFinishedDance});
 
+    m_checkTime = true;
     m_time = 0;
     m_pauseTime = game.pinkCatCheeringTime();
     JoinTickList();
@@ -38,6 +40,9 @@ void PinkCat::QN_OnUpdate() {
 }
 
 void PinkCat::StopFeverTimeAnimation() {
+    // Its fever may have ended long ago: the screen stops the band at every closing.
+    if (!m_checkTime) return;
+    m_checkTime = false;
     LeaveTickList();
     Send(eMessageReceiver::UIMyRestaurant, eMessageType::UIMyRestaurant_FinishFeverTime);
 }

@@ -19,7 +19,7 @@ public:
     /// Hides the band and stops it without a message. Call it at the next day: a dance may outlast the report.
     void Init();
     void PlayStartFeverTimeAnimation();
-    /// Reports the end of the fever, whether or not one runs. The band dances on to its end.
+    /// Ends the fever early and reports its end, if one runs. The band dances on to its end.
     void StopFeverTimeAnimation();
     void QN_OnUpdate() override;
 
@@ -29,6 +29,8 @@ private:
     QNMoveAnimation* m_moveAni = nullptr;
     std::array<PinkCatImg*, 4> m_imgArr{};
 
+    /// The fever's clock runs.
+    bool m_checkTime = false;
     float m_time = 0;
     float m_pauseTime = 0;
     Vec2 m_initPos;

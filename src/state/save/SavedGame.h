@@ -30,7 +30,9 @@ struct SavedGame {
     bool sound = true;
     bool soundEffect = true;
     bool vibration = true;
+    /// Reminders are wanted: they are scheduled only while this is on.
     bool push = true;
+    /// The settings' reminder switch, which goes with `push` once the platform has first been asked.
     bool pushPermission = false;
     bool firstLoadData = false;
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Weak.h"
+#include "engine/widgets/Image.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "popups/settings/LoadDataPopup.h"
@@ -90,6 +92,39 @@ TEST_F(Settings, RemindersThatAreSwitchedOffStayOff) {
         PluginManager::Instance().SettingPushNotification();
         EXPECT_THAT(platform.notifications.scheduled, IsEmpty());
     }
+}
+
+TEST_F(Settings, TheReminderSwitchSaysWhetherRemindersCome) {
+    platform.kind = PlatformKind::Android;
+    platform.notifications.permission = NotificationPermission::NotDetermined;
+    const auto openSettings = [&] {
+        Tap("BtnOption");
+        WaitFor("OptionPopup/Group/CloseText");
+    };
+    const auto switchedOn = [&] {
+        return WaitFor("BtnNotification/Icon").Get<Image>()->GetSprite()->name == "IconNotificationOn";
+    };
+
+    // A new game, which asks for the permission only once its tutorial is over.
+    Start();
+    openSettings();
+    Tap("BtnNotification");
+    Tap("BtnNotification");
+    EXPECT_FALSE(switchedOn());
+    driver->Back();
+    WaitUntilGone("OptionPopup");
+    ASSERT_TRUE(driver->GetRobot().PlayDay()) << driver->GetRobot().Whereabouts();
+    ASSERT_TRUE(Game().IsTutorialFinished());
+
+    Start();
+    openSettings();
+    Shot("SettingsAfterTheTutorial");
+    EXPECT_EQ(platform.notifications.requests, 1);
+    EXPECT_FALSE(switchedOn());
+    EXPECT_THAT(platform.notifications.scheduled, IsEmpty());
+    Tap("BtnNotification");
+    EXPECT_TRUE(switchedOn());
+    EXPECT_EQ(platform.notifications.scheduled.count("push01"), 1U);
 }
 
 TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
