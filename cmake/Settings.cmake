@@ -12,7 +12,7 @@ set(SOLVARRA_IPHONE_APP_ID "" CACHE STRING "The numeric identifier in the iPhone
 set(SOLVARRA_ANDROID_STORE_LINK "" CACHE STRING "The store's web page, added to shares everywhere but on the iPhone")
 set(SOLVARRA_IPHONE_STORE_LINK "" CACHE STRING "The store's web page, added to shares on the iPhone")
 
-# The maker's pages and addresses. The settings answer an empty one with a plain message.
+# The maker's pages and addresses. The settings leave out those that are empty.
 set(SOLVARRA_TERMS_LINK "" CACHE STRING "The web page of the terms of use")
 set(SOLVARRA_FACEBOOK_LINK "" CACHE STRING "The maker's Facebook page")
 set(SOLVARRA_TWITTER_LINK "" CACHE STRING "The maker's Twitter profile")

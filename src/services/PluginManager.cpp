@@ -46,10 +46,15 @@ void PluginManager::RequestAppReivew() {
     store.AskForReview();
 }
 
+const std::string& PluginManager::StorePageId() const {
+    return Platform::Instance().Kind() == PlatformKind::IPhone ? m_storeListing.iPhoneAppId
+                                                               : m_storeListing.androidPackage;
+}
+
 void PluginManager::OpenAppStorePage() {
     MarkOtherSurfaceBriefly();
     const PlatformKind kind = Platform::Instance().Kind();
-    const std::string& id = kind == PlatformKind::IPhone ? m_storeListing.iPhoneAppId : m_storeListing.androidPackage;
+    const std::string& id = StorePageId();
     if (id.empty()) {
         OpenLink({});
     } else if (kind == PlatformKind::DevelopmentHost) {

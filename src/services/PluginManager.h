@@ -48,6 +48,8 @@ public:
     void Init();
     StoreListing& storeListing() { return m_storeListing; }
     MakerLinks& makerLinks() { return m_makerLinks; }
+    /// Whether the build names the game's page in this platform's store. The review is asked for only then.
+    bool HasStorePage() const { return !StorePageId().empty(); }
     void RequestAppReivew();
     void OpenAppStorePage();
     /// Tells the player if the address is empty or the system does not take it.
@@ -134,6 +136,8 @@ private:
     ServiceAnswer WarnOnError(std::string_view origin);
     bool IsOnline() const;
     void MarkOtherSurfaceBriefly();
+    /// The package on Android and elsewhere, the app's number on the iPhone.
+    const std::string& StorePageId() const;
 
     void Init_GameServices();
     void OnAuthStatusChange(AuthStatus status, const ServiceError& error);

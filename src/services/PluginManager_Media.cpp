@@ -33,9 +33,10 @@ void PluginManager::Share(ShareTarget target, const Bitmap& picture) {
         return;
     }
     const bool onIPhone = Platform::Instance().Kind() == PlatformKind::IPhone;
+    const std::string& link = onIPhone ? m_storeListing.iPhoneLink : m_storeListing.androidLink;
     const Post post{EncodeJpeg(picture, kJpegQuality),
                     Localize(target == ShareTarget::WhatsApp ? "AppName" : "AppMarketing05"),
-                    onIPhone ? m_storeListing.iPhoneLink : m_storeListing.androidLink};
+                    link.empty() ? std::nullopt : std::optional(link)};
     const ServiceAnswer answer{this, [target](const ServiceError& error) {
                                    if (error) Log::Error(FailurePattern(target), *error);
                                }};

@@ -20,11 +20,13 @@
 namespace solvarra {
 namespace {
 
-/// The calendar moves on before a report closes, so the question follows the fourth day's.
+/// The calendar moves on before a report closes, so the question follows the fourth day's. A game that has no page
+/// in the store is not reviewed there.
 bool IsReviewDue() {
     constexpr int kFirstDayForReview = 5;
     const GameManager& game = GameManager::Instance();
-    return game.dayCount() >= kFirstDayForReview && !game.checkTutorial_Review();
+    return game.dayCount() >= kFirstDayForReview && !game.checkTutorial_Review() &&
+           PluginManager::Instance().HasStorePage();
 }
 
 }  // namespace

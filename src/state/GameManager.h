@@ -255,13 +255,17 @@ public:
     int GetWholeUpgradeValue(eUpgradeType type, eUpgradeRewardType effect) const;
     int GetUpgradeLevel(eUpgradeType type) const;
 
-    /// A type that is used up answers the price of its last row.
+    /// What the next prices below answer where nothing is left to buy.
+    static constexpr int kNothingToBuy = -1;
+    /// `kNothingToBuy` once the type is used up; 0 for a type without rows.
     int GetUpgradeNextPrice(eUpgradeType type) const;
+    // The cheapest that the group has left; `kNothingToBuy` once all of it is used up.
     int GetLowUpgradeNextPrice_MyCharacter() const;
     int GetLowUpgradeNextPrice_Restaurant() const;
     int GetLowUpgradeNextPrice_Market() const;
+    /// The cheapest of the groups that have something left.
     int GetLowUpgradeNextPrice() const;
-    bool CheckUpgradePossible() const { return gold() >= GetLowUpgradeNextPrice(); }
+    bool CheckUpgradePossible() const;
     /// For the whole group that the type belongs to.
     bool CheckUpgradePossible(eUpgradeType type) const;
 

@@ -64,6 +64,29 @@ TEST_F(GuestsTest, AGuestEatsThreeCoursesTipsAndPays) {
     EXPECT_EQ(Report().GetTip(State().dayCount()), State().GetCustomerFoodTip());
 }
 
+TEST_F(GuestsTest, ATipReachesTheTakingsOnceWhileAPaymentIsOnItsWay) {
+    StartWith(1);
+    Staging::SetSpecialDay(eSpecialDayType::TipDay);
+    Open();
+    CallGuest();
+    Serve(0);
+    WaitFor("Food00/OnPlate/Tip");
+    WaitForGuest(0, Phase::Waiting_Payment);
+    Tap(NameOf(0) + "/AlertBox");
+    WaitUntil([] { return Sales() > 0; }, "the bill to be booked");
+    const int tip = State().GetCustomerFoodTip();
+    Tap("Food00/BtnCleanPlate");
+    WaitUntilGone("TipEffectPopup");
+    Wait(0.3F);
+    ASSERT_TRUE(Guests().GetCustomerType(0) != Phase::ExitRestaurant || Shows("PaymentEffectPopup"))
+        << "the payment is still on its way";
+    Shot("takings-tip");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(tip));
+    WaitForGuest(0, Phase::ExitRestaurant);
+    WaitUntilGone("PaymentEffectPopup");
+    EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(tip + Sales()));
+}
+
 TEST_F(GuestsTest, AHungryGuestOrdersOneMoreAndPaysForBoth) {
     StartWith(2);
     Staging::SetSpecialDay(eSpecialDayType::EatFoodMany);

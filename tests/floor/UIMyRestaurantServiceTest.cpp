@@ -48,7 +48,6 @@ TEST_F(Service, AFullHouseIsServedByTapsThroughToTheReport) {
     // Nobody is let pay until the counter line is full and the others wait in their seats.
     CustomerController& guests = Guests();
     WorkUntil([&] { return report.GetTip(day) > 0; }, "a tip", false);
-    // The tip is reported to the counter twice, and shown once.
     WaitUntilGone("TipEffectPopup");
     WaitFor("Takings");
     EXPECT_EQ(TextOf("Takings/Gold"), std::to_string(report.GetTip(day)));

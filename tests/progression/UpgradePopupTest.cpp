@@ -89,6 +89,40 @@ TEST_F(UpgradePopupTest, EveryRowIsBoughtByTapsAndADayFollows) {
     EXPECT_GT(State().gold(), 0);
 }
 
+TEST_F(UpgradePopupTest, TheLastPurchasePutsOutEveryBadge) {
+    StartInRestaurant([](GameManager& game) {
+        for (const eUpgradeType type : EnumValues<eUpgradeType>()) {
+            const int rows = static_cast<int>(game.UpgradeRows(type).size());
+            Staging::Buy(type, type == Market_Special ? rows - 1 : rows);
+        }
+        Staging::SetGold(1000000);
+    });
+    const auto litTabs = [this] {
+        std::vector<eUpgradeType> lit;
+        for (const eUpgradeType tab : {MyCharacter, Restaurant, Market}) {
+            if (Shows(Format("Tab{0}/Badge", tab))) lit.push_back(tab);
+        }
+        return lit;
+    };
+    EXPECT_TRUE(Shows("BtnUpgrade/Badge"));
+    OpenTab(Market);
+    Wait(0.5F);
+    Shot("upgrades-one-left");
+    EXPECT_EQ(litTabs(), std::vector{Market});
+
+    TapPurchase(Market_Special);
+    SitThroughPurchase();
+    ASSERT_TRUE(IsFinished(Market_Special));
+    Wait(0.5F);
+    Shot("upgrades-none-left");
+    EXPECT_EQ(litTabs(), std::vector<eUpgradeType>{});
+    driver->Back();
+    WaitUntilGone("UpgradePopup");
+    Shot("menu-none-left");
+    EXPECT_FALSE(Shows("BtnUpgrade/Badge"));
+    EXPECT_GT(State().gold(), 0);
+}
+
 TEST_F(UpgradePopupTest, APurchaseIsMadeOnceAndReachesTheFloorWhateverIsPressed) {
     StartInRestaurant([](GameManager& game) {
         while (game.UpgradeRows(Restaurant_Seat)[game.GetUpgradeNextSeq(Restaurant_Seat)].rewardType() !=

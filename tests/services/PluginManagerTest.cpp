@@ -196,6 +196,9 @@ TEST_F(PlatformServices, EachAppGetsItsOwnPostAndAMissingOneAMessage) {
     EXPECT_EQ(posts[ShareTarget::Twitter].text, Localize("AppMarketing05"));
     EXPECT_EQ(posts[ShareTarget::Instagram].link, "link");
     EXPECT_TRUE(posts[ShareTarget::Instagram].jpeg.starts_with("\xFF\xD8"));
+    Plugins().storeListing() = {};
+    Plugins().Share(ShareTarget::WhatsApp, picture);
+    EXPECT_EQ(posts[ShareTarget::WhatsApp].link, std::nullopt) << "no empty link";
 
     platform.sharing.error = "refused";
     Plugins().Share(ShareTarget::Twitter, picture);

@@ -137,6 +137,7 @@ TEST_F(SettlementTest, AMissingGradeIsLoggedAndTheNextDayComes) {
 
 TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
     StartInRestaurant([](GameManager& game) { game.ResetRestart(); });
+    PluginManager::Instance().storeListing().androidPackage = "package";
     for (const int day : {3, 4, 5}) {
         ASSERT_EQ(Game().dayCount(), day);
         ReportDayOf(None);
@@ -153,9 +154,23 @@ TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
     }
 }
 
-TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
+TEST_F(SettlementTest, WithoutAStorePageNoReviewIsAskedFor) {
     StartInRestaurant([](GameManager& game) { game.ResetRestart(); });
     PluginManager::Instance().storeListing() = {};
+    for (int day = 0; day < 2; ++day) {
+        ReportDayOf(None);
+        CloseReport();
+        ReadTheNews();
+    }
+    EXPECT_GE(Game().dayCount(), 5);
+    EXPECT_FALSE(Game().checkTutorial_Review());
+    EXPECT_TRUE(platform.openedUrls.empty());
+}
+
+TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
+    StartInRestaurant([](GameManager& game) { game.ResetRestart(); });
+    PluginManager::Instance().storeListing() = {.androidPackage = "package"};
+    platform.opensUrls = false;
     ReportDayOf(None);
     CloseReport();
     ReadTheNews();

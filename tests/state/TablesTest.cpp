@@ -63,7 +63,7 @@ TEST_F(TablesTest, AnEffectKeepsTheValueOfItsLatestRow) {
 
     for (int purchase = 0; purchase < 5; ++purchase) game.AddUpgrade(kStall, false);
     EXPECT_EQ(game.GetUpgradeSeq(kStall), 2);
-    EXPECT_EQ(game.GetUpgradeNextPrice(kStall), 70);
+    EXPECT_EQ(game.GetUpgradeNextPrice(kStall), GameManager::kNothingToBuy);
     EXPECT_TRUE(game.CheckFinishedUpgrade(kStall, game.GetUpgradeNextSeq(kStall)));
     EXPECT_EQ(game.GetUpgradeValueMin(kStall, Effect::IncreaseCountOfFoodMaterial), 2);
     EXPECT_EQ(game.GetUpgradeValueMax(kStall, Effect::IncreaseCountOfFoodMaterial), 5);

@@ -47,7 +47,7 @@ public:
     void Vibrate() override { ++vibrations; }
     bool OpenUrl(const std::string& url) override {
         openedUrls.push_back(url);
-        return true;
+        return opensUrls;
     }
     Services GetServices() override { return {games, cloud, notifications, sharing, appStore, consent, plainScreens}; }
     void Update() override {
@@ -62,6 +62,7 @@ public:
     Reachability reachability = Reachability::ViaLocalNetwork;
     int vibrations = 0;
     std::vector<std::string> openedUrls;
+    bool opensUrls = true;
 
     /// While set, the services' answers are late.
     bool answersHeld = false;

@@ -91,7 +91,8 @@ struct FakeSharing final : ISharing {
         posts[target] = post;
         answers.Post(answer, error);
     }
-    void ShareStory(const std::string& picturePath, const std::string& link, ServiceAnswer answer) override {
+    void ShareStory(const std::string& picturePath, const std::optional<std::string>& link,
+                    ServiceAnswer answer) override {
         Share(ShareTarget::Instagram, {.jpeg = files[picturePath], .link = link}, answer);
     }
     std::optional<std::string> WritePicture(std::string_view fileName, std::string_view jpeg) override {

@@ -225,6 +225,7 @@ TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
         LookAndClose(*CommonPopup::Tell(text), {}, 0.1F);
     }
     for (const auto& [question, answer] : {std::pair{"GameExit", "GameExit_BtnConfirm"},
+                                           {"GameExit_Again", "GameExit_BtnConfirm"},
                                            {"Option_LoadData_Cancel", "UIMenu_OpenRestaurant"},
                                            {"UISolvarra_ConfirmReturnMyRestaurant", "UISolvarra_ReturnMyRestaurant"}}) {
         auto& dialog = Open<SelectPopup>();

@@ -130,10 +130,10 @@ void UIMyRestaurantFood::CollectTip() {
     GameManager& game = GameManager::Instance();
     game.reportData().AddTip(game.dayCount(), tip);
 
-    auto* coins = PopupManager::Instance().Show<TipEffectPopup>();
-    if (!coins) return;
-    coins->SetCloseCallback({this, [tip] { Send(kFloor, eMessageType::UIMyRestaurant_AddGoldCounter, tip); }});
-    coins->Init(GetNode().LocalPosition(), m_serving.customerIndex, tip);
+    // The coins tell the counter themselves when they land.
+    if (auto* coins = PopupManager::Instance().Show<TipEffectPopup>()) {
+        coins->Init(GetNode().LocalPosition(), m_serving.customerIndex, tip);
+    }
 }
 
 }  // namespace solvarra

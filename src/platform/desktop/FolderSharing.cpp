@@ -16,7 +16,7 @@ void FolderSharing::Share(ShareTarget, const Post& post, ServiceAnswer answer) {
     m_answers.Post(std::move(answer), path ? ServiceError() : "the picture could not be written");
 }
 
-void FolderSharing::ShareStory(const std::string&, const std::string&, ServiceAnswer answer) {
+void FolderSharing::ShareStory(const std::string&, const std::optional<std::string>&, ServiceAnswer answer) {
     m_answers.Post(std::move(answer), ServiceError("no app here takes stories"));
 }
 

@@ -15,7 +15,8 @@ public:
 
     bool IsAvailable(ShareTarget target) const override { return target == ShareTarget::Sheet; }
     void Share(ShareTarget target, const Post& post, ServiceAnswer answer) override;
-    void ShareStory(const std::string& picturePath, const std::string& link, ServiceAnswer answer) override;
+    void ShareStory(const std::string& picturePath, const std::optional<std::string>& link,
+                    ServiceAnswer answer) override;
     std::optional<std::string> WritePicture(std::string_view fileName, std::string_view jpeg) override;
 
 private:

@@ -54,10 +54,13 @@ void OptionPopup::OnClickPelloran() {
     PopupManager::Instance().Show<PelloranPopup>();
 }
 
+void OptionPopup::OnClickTermsOfUse() {
+    PluginManager::OpenLink(PluginManager::Instance().makerLinks().termsOfUse);
+}
+
 void OptionPopup::OnClickMail() {
     const std::string& address = PluginManager::Instance().makerLinks().supportMail.ForCurrentLanguage();
-    CommonPopup::Tell(address.empty() ? Localize("OptionPopup_Mail_None")
-                                      : Format("{0}\n\n{1}", Localize("OptionPopup_Mail"), address));
+    CommonPopup::Tell(Format("{0}\n\n{1}", Localize("OptionPopup_Mail"), address));
 }
 
 // ---- Restoring the backup

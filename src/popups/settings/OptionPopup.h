@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/TapToClosePopup.h"
 #include "state/CallBackType.h"
@@ -15,9 +16,16 @@ public:
     void Show() override;
 
 private:
+    /// A row that opens something.
+    struct Entry;
+    /// A round button that opens one of the maker's pages, or the support address.
+    struct LinkButton;
+
+    static std::vector<Entry> OfferedEntries();
+    static std::vector<LinkButton> OfferedLinks();
     static void BuildToggles(Node& well);
-    void BuildEntries(Node& list);
-    void BuildLinks(Node& row);
+    void BuildEntries(Node& list, const std::vector<Entry>& entries, float pitch);
+    void BuildLinks(Node& row, const std::vector<LinkButton>& links);
     /// The button click, and then `action`.
     Action Clicking(Action action);
 
@@ -26,6 +34,7 @@ private:
     void OnClickUpdatePrivacy();
     void RefreshPrivacy();
     void OnClickPelloran();
+    void OnClickTermsOfUse();
     void OnClickMail();
 
     void OnClickLoadData();

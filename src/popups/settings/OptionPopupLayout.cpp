@@ -10,18 +10,83 @@ namespace {
 
 const PopupTemplate<OptionPopup> kTemplate;
 
-Action Opening(const OptionPopup* owner, std::string MakerLinks::*link) {
+using Address = std::string MakerLinks::*;
+
+Action Opening(const OptionPopup* owner, Address link) {
     return {owner, [link] { PluginManager::OpenLink(PluginManager::Instance().makerLinks().*link); }};
 }
 
 }  // namespace
 
+struct OptionPopup::Entry {
+    std::string_view name;
+    std::string_view icon;
+    void (OptionPopup::*onClick)();
+};
+
+struct OptionPopup::LinkButton {
+    std::string_view name;
+    ui::Tone tone;
+    std::string_view icon;
+    /// None for the support address.
+    Address address;
+    std::string_view caption;
+    std::string_view captionKey;
+};
+
+// What the build left without an address is not offered, and the panel is as tall as what is, so the entries are part
+// of the template.
 void OptionPopup::Build(Node& root) {
-    Node& panel = BuildWindow(root, {660, 1180}, {0, 10});
+    constexpr float kTogglesHeight = 248;
+    constexpr float kEntryPitch = 100;
+    constexpr float kEntryHeight = 92;
+    constexpr float kLinksHeight = 184;
+    constexpr float kTop = 70;
+    constexpr float kGap = 20;
+    constexpr float kBottom = 46;
+
+    const std::vector<Entry> entries = OfferedEntries();
+    const std::vector<LinkButton> links = OfferedLinks();
+    const float entriesHeight = static_cast<float>(entries.size()) * kEntryPitch - (kEntryPitch - kEntryHeight);
+    const float height =
+        kTop + kTogglesHeight + kGap + entriesHeight + (links.empty() ? 0 : kGap + kLinksHeight) + kBottom;
+
+    Node& panel = BuildWindow(root, {660, height}, {0, 10});
     ui::Ribbon(panel, "OptionPopup_Title", ui::Tone::Teal);
-    BuildToggles(ui::Well(panel, "Toggles", {0, 396}, {600, 248}));
-    BuildEntries(panel.AddChild("Entries", {0, 208}));
-    BuildLinks(ui::Well(panel, "Links", {0, -452}, {600, 184}));
+    float y = height / 2 - kTop;
+    BuildToggles(ui::Well(panel, "Toggles", {0, y - kTogglesHeight / 2}, {600, kTogglesHeight}));
+    y -= kTogglesHeight + kGap;
+    BuildEntries(panel.AddChild("Entries", {0, y - kEntryHeight / 2}), entries, kEntryPitch);
+    y -= entriesHeight + kGap;
+    if (!links.empty()) BuildLinks(ui::Well(panel, "Links", {0, y - kLinksHeight / 2}, {600, kLinksHeight}), links);
+}
+
+std::vector<OptionPopup::Entry> OptionPopup::OfferedEntries() {
+    PluginManager& plugins = PluginManager::Instance();
+    std::vector<Entry> entries{{"Language", "Icon/IconLanguage", &OptionPopup::OnClickLanguage},
+                               {"LoadData", "Icon/IconCloudLoad", &OptionPopup::OnClickLoadData}};
+    if (plugins.HasStorePage()) entries.push_back({"Rating", "Icon/IconStar", &OptionPopup::OnClickRating});
+    entries.push_back({"Pelloran", "Icon/IconGamepad", &OptionPopup::OnClickPelloran});
+    if (!plugins.makerLinks().termsOfUse.empty()) {
+        entries.push_back({"TermsOfUse", "Icon/IconDocument", &OptionPopup::OnClickTermsOfUse});
+    }
+    entries.push_back({"UpdatePrivacy", "Icon/IconLock", &OptionPopup::OnClickUpdatePrivacy});
+    return entries;
+}
+
+std::vector<OptionPopup::LinkButton> OptionPopup::OfferedLinks() {
+    const MakerLinks& links = PluginManager::Instance().makerLinks();
+    std::vector<LinkButton> offered;
+    const auto offer = [&](const std::string& address, LinkButton button) {
+        if (!address.empty()) offered.push_back(button);
+    };
+    offer(links.faceBook, {"BtnFaceBook", ui::Tone::Blue, "Icon/IconGuest", &MakerLinks::faceBook, "Facebook"});
+    offer(links.twitter, {"BtnTwitter", ui::Tone::Teal, "Icon/IconChicken", &MakerLinks::twitter, "Twitter"});
+    offer(links.instagram, {"BtnInstagram", ui::Tone::Pink, "Icon/IconCamera", &MakerLinks::instagram, "Instagram"});
+    offer(links.blog, {"BtnBlog", ui::Tone::Yellow, "Icon/IconRecipeBook", &MakerLinks::blog, {}, "OptionPopup_Blog"});
+    offer(links.supportMail.ForCurrentLanguage(),
+          {"BtnMail", ui::Tone::Violet, "Icon/IconMail", nullptr, {}, "OptionPopup_Contact"});
+    return offered;
 }
 
 void OptionPopup::BuildToggles(Node& well) {
@@ -32,42 +97,31 @@ void OptionPopup::BuildToggles(Node& well) {
     SettingSwitch::Create(well, Setting::Notification, {146, -59}, kSize);
 }
 
-void OptionPopup::BuildEntries(Node& list) {
-    constexpr float kPitch = 100;
+void OptionPopup::BuildEntries(Node& list, const std::vector<Entry>& entries, float pitch) {
     float y = 0;
-    const auto add = [&](std::string_view name, std::string_view icon, Action onClick) {
-        Image& face = ui::Picture(list, Format("Btn{0}", name), "Kit/Card", {0, y}, {600, 92});
-        y -= kPitch;
+    for (const Entry& entry : entries) {
+        Image& face = ui::Picture(list, Format("Btn{0}", entry.name), "Kit/Card", {0, y}, {600, 92});
+        y -= pitch;
         Node& row = face.GetNode();
-        ui::Icon(row, "Icon", icon, {-246, 2}, 64);
+        ui::Icon(row, "Icon", entry.icon, {-246, 2}, 64);
         ui::Icon(row, "Next", "Icon/IconNext", {260, 2}, 40).SetColor(ui::kGold);
-        Label& label = ui::Text(row, "Label", {18, 2}, {428, 78}, ui::kBody.Left(), Format("OptionPopup_{0}", name));
-        ui::MakeButton(face).SetOnClick(Clicking(std::move(onClick)));
-        return &label;
-    };
-    add("Language", "Icon/IconLanguage", {this, &OptionPopup::OnClickLanguage});
-    add("LoadData", "Icon/IconCloudLoad", {this, &OptionPopup::OnClickLoadData});
-    add("Rating", "Icon/IconStar", {this, &OptionPopup::OnClickRating});
-    add("Pelloran", "Icon/IconGamepad", {this, &OptionPopup::OnClickPelloran});
-    add("TermsOfUse", "Icon/IconDocument", Opening(this, &MakerLinks::termsOfUse));
-    m_btnUpdatePrivacyLabel = add("UpdatePrivacy", "Icon/IconLock", {this, &OptionPopup::OnClickUpdatePrivacy});
+        Label& label =
+            ui::Text(row, "Label", {18, 2}, {428, 78}, ui::kBody.Left(), Format("OptionPopup_{0}", entry.name));
+        ui::MakeButton(face).SetOnClick(Clicking({this, entry.onClick}));
+        if (entry.onClick == &OptionPopup::OnClickUpdatePrivacy) m_btnUpdatePrivacyLabel = &label;
+    }
 }
 
-void OptionPopup::BuildLinks(Node& row) {
+void OptionPopup::BuildLinks(Node& row, const std::vector<LinkButton>& links) {
     constexpr float kPitch = 117;
-    float x = -2 * kPitch;
-    const auto add = [&](std::string_view name, ui::Tone tone, std::string_view icon, Action onClick,
-                         std::string_view captionKey = {}) -> Label& {
-        ui::IconButton(row, name, {x, 26}, 96, tone, icon).SetOnClick(Clicking(std::move(onClick)));
-        Label& caption = ui::Text(row, "Caption", {x, -54}, {kPitch, 60}, ui::kQuiet.Size(22), captionKey);
+    float x = -kPitch * static_cast<float>(links.size() - 1) / 2;
+    for (const LinkButton& link : links) {
+        const Action onClick = link.address ? Opening(this, link.address) : Action{this, &OptionPopup::OnClickMail};
+        ui::IconButton(row, link.name, {x, 26}, 96, link.tone, link.icon).SetOnClick(Clicking(onClick));
+        Label& caption = ui::Text(row, "Caption", {x, -54}, {kPitch, 60}, ui::kQuiet.Size(22), link.captionKey);
+        if (!link.caption.empty()) caption.SetText(link.caption);
         x += kPitch;
-        return caption;
-    };
-    add("BtnFaceBook", ui::Tone::Blue, "Icon/IconGuest", Opening(this, &MakerLinks::faceBook)).SetText("Facebook");
-    add("BtnTwitter", ui::Tone::Teal, "Icon/IconChicken", Opening(this, &MakerLinks::twitter)).SetText("Twitter");
-    add("BtnInstagram", ui::Tone::Pink, "Icon/IconCamera", Opening(this, &MakerLinks::instagram)).SetText("Instagram");
-    add("BtnBlog", ui::Tone::Yellow, "Icon/IconRecipeBook", Opening(this, &MakerLinks::blog), "OptionPopup_Blog");
-    add("BtnMail", ui::Tone::Violet, "Icon/IconMail", {this, &OptionPopup::OnClickMail}, "OptionPopup_Contact");
+    }
 }
 
 }  // namespace solvarra

@@ -8,6 +8,12 @@ namespace {
 /// Stands in for the cheapest upgrade when a table leaves a price open.
 constexpr int kFallbackPrice = 10;
 
+/// The lower of two prices, passing over what has nothing to buy.
+int Cheaper(int lowest, int price) {
+    if (price == GameManager::kNothingToBuy) return lowest;
+    return lowest == GameManager::kNothingToBuy ? price : std::min(lowest, price);
+}
+
 }  // namespace
 
 void GameManager::AddUpgrade(eUpgradeType type, bool addQuest) {
@@ -67,15 +73,16 @@ int GameManager::GetUpgradeLevel(eUpgradeType type) const {
 
 int GameManager::GetUpgradeNextPrice(eUpgradeType type) const {
     const int next = GetUpgradeNextSeq(type);
-    const UpgradeData* row = GetUpgradeXMLData(type, CheckFinishedUpgrade(type, next) ? next - 1 : next);
+    // A type without rows is a table that leaves its price open, not one that is used up.
+    if (GetUpgradeDataListCount(type) > 0 && CheckFinishedUpgrade(type, next)) return kNothingToBuy;
+    const UpgradeData* row = GetUpgradeXMLData(type, next);
     return row ? row->itemPrice() : 0;
 }
 
 int GameManager::GetLowestNextPrice(eUpgradeType group, eUpgradeType groupEnd) const {
-    int lowest = -1;
+    int lowest = kNothingToBuy;
     for (int type = ToInt(group) + 1; type < ToInt(groupEnd); ++type) {
-        const int price = GetUpgradeNextPrice(static_cast<eUpgradeType>(type));
-        if (price >= 0 && (lowest < 0 || price < lowest)) lowest = price;
+        lowest = Cheaper(lowest, GetUpgradeNextPrice(static_cast<eUpgradeType>(type)));
     }
     return lowest;
 }
@@ -93,9 +100,17 @@ int GameManager::GetLowUpgradeNextPrice_Market() const {
 }
 
 int GameManager::GetLowUpgradeNextPrice() const {
-    const int lowest = std::min(
-        {GetLowUpgradeNextPrice_MyCharacter(), GetLowUpgradeNextPrice_Restaurant(), GetLowUpgradeNextPrice_Market()});
-    return lowest > 0 ? lowest : kFallbackPrice;
+    int lowest = kNothingToBuy;
+    for (const int price :
+         {GetLowUpgradeNextPrice_MyCharacter(), GetLowUpgradeNextPrice_Restaurant(), GetLowUpgradeNextPrice_Market()}) {
+        lowest = Cheaper(lowest, price);
+    }
+    return lowest == 0 ? kFallbackPrice : lowest;
+}
+
+bool GameManager::CheckUpgradePossible() const {
+    const int lowest = GetLowUpgradeNextPrice();
+    return lowest != kNothingToBuy && gold() >= lowest;
 }
 
 bool GameManager::CheckUpgradePossible(eUpgradeType type) const {

@@ -30,10 +30,13 @@ protected:
         WaitFor("OptionPopup/Group/CloseText");
     }
 
-    void OpenAlone() {
+    /// With the addresses that `links` gives, which the popup lays itself out for.
+    void OpenAlone(MakerLinks links = {}, StoreListing store = {}) {
         SaveGame();
         StartStage();
         PluginManager::Instance().Init();
+        Links() = std::move(links);
+        PluginManager::Instance().storeListing() = std::move(store);
         PopupManager::Instance().Show<OptionPopup>();
         WaitFor("CloseText");
     }
@@ -128,12 +131,10 @@ TEST_F(Settings, TheReminderSwitchSaysWhetherRemindersCome) {
 }
 
 TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
-    OpenAlone();
-    Links() = {.blog = "blog"};
-    Tap("BtnTermsOfUse");
-    EXPECT_EQ(TakeMessage(), Localize("SystemMessage_LinkNotAvailable"));
-    Tap("BtnMail");
-    EXPECT_EQ(TakeMessage(), Localize("OptionPopup_Mail_None"));
+    OpenAlone({.blog = "blog"});
+    for (const char* absent : {"BtnRating", "BtnTermsOfUse", "BtnFaceBook", "BtnMail"}) {
+        EXPECT_FALSE(Shows(absent)) << absent;
+    }
     Tap("BtnBlog");
     EXPECT_THAT(platform.openedUrls, ElementsAre("blog"));
 
@@ -147,10 +148,9 @@ TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
 }
 
 TEST_F(Settings, PlayersInKoreanGetTheirOwnAddressesWhereThereAreAny) {
-    OpenAlone();
-    Links() = {.supportMail = {"mail", "mail-kr"},
+    OpenAlone({.supportMail = {"mail", "mail-kr"},
                .storePage = "maker",
-               .otherGames = {{"First ((game))", "Icon/IconCow", {"first", "first-kr"}}, {"Second", "", {"second"}}}};
+               .otherGames = {{"First ((game))", "Icon/IconCow", {"first", "first-kr"}}, {"Second", "", {"second"}}}});
     Tap("BtnPelloran");
     Tap("BtnEntry0");
     Wait(1);
@@ -163,6 +163,65 @@ TEST_F(Settings, PlayersInKoreanGetTheirOwnAddressesWhereThereAreAny) {
     Tap("BtnMail");
     EXPECT_THAT(TakeMessage(), EndsWith("\n\nmail-kr"));
 }
+
+struct Offer {
+    std::string_view picture;
+    MakerLinks links;
+    StoreListing store;
+    std::vector<std::string_view> entries;
+    std::vector<std::string_view> buttons;
+};
+
+class SettingsOffer : public Settings, public testing::WithParamInterface<Offer> {};
+
+TEST_P(SettingsOffer, LeavesOutWhatHasNoAddressAndClosesUp) {
+    constexpr float kPitch = 100;
+    constexpr float kBottomMargin = 46;
+    const Offer& offer = GetParam();
+    OpenAlone(offer.links, offer.store);
+    Wait(1);
+    Shot(offer.picture);
+
+    for (const char* entry : {"Language", "LoadData", "Rating", "Pelloran", "TermsOfUse", "UpdatePrivacy"}) {
+        EXPECT_EQ(Shows(Format("Entries/Btn{0}", entry)), std::ranges::count(offer.entries, entry) == 1) << entry;
+    }
+    float y = WaitFor(Format("Entries/Btn{0}", offer.entries.front())).ScreenPosition().y;
+    for (const std::string_view entry : offer.entries) {
+        EXPECT_EQ(WaitFor(Format("Entries/Btn{0}", entry)).ScreenPosition().y, y) << entry;
+        y -= kPitch;
+    }
+    const auto bottomOf = [](const Node& node) { return node.ScreenPosition().y - node.Size().y / 2; };
+    const Node* last = &WaitFor(Format("Entries/Btn{0}", offer.entries.back()));
+    if (offer.buttons.empty()) {
+        EXPECT_FALSE(Shows("Panel/Links"));
+    } else {
+        last = &WaitFor("Panel/Links");
+        const float left = WaitFor(Format("Links/{0}", offer.buttons.front())).ScreenPosition().x;
+        const float right = WaitFor(Format("Links/{0}", offer.buttons.back())).ScreenPosition().x;
+        EXPECT_FLOAT_EQ(left, -right) << "the buttons stand in the middle";
+        EXPECT_EQ(std::ranges::count_if(driver->VisibleNodes(),
+                                        [](const Node* node) { return PathEndsWith(*node, "Links/Caption"); }),
+                  std::ssize(offer.buttons));
+    }
+    EXPECT_NEAR(bottomOf(*last) - bottomOf(WaitFor("OptionPopup/Group/Panel")), kBottomMargin, 1) << "no hole below";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, SettingsOffer,
+    testing::Values(Offer{"settings-bare", {}, {}, {"Language", "LoadData", "Pelloran", "UpdatePrivacy"}, {}},
+                    Offer{"settings-some",
+                          {.termsOfUse = "terms", .blog = "blog", .supportMail = {"mail"}},
+                          {.androidPackage = "package"},
+                          {"Language", "LoadData", "Rating", "Pelloran", "TermsOfUse", "UpdatePrivacy"},
+                          {"BtnBlog", "BtnMail"}},
+                    Offer{"settings-full",
+                          {"terms", "facebook", "twitter", "instagram", "blog", {"mail"}},
+                          {.androidPackage = "package"},
+                          {"Language", "LoadData", "Rating", "Pelloran", "TermsOfUse", "UpdatePrivacy"},
+                          {"BtnFaceBook", "BtnTwitter", "BtnInstagram", "BtnBlog", "BtnMail"}}),
+    [](const testing::TestParamInfo<Offer>& param) {
+        return std::string(param.param.picture.substr(param.param.picture.find('-') + 1));
+    });
 
 TEST_F(Settings, ABackupThatIsMissingBrokenOrBehindChangesNothing) {
     OpenFromTitle();
