@@ -140,9 +140,9 @@ TEST_F(VisitorsTest, TheCowPaysEveryTenMinutesButNotDuringBusiness) {
 /// The cow's yard is the grass between the foot of the front wall and the street, in either size of the restaurant.
 class CowTest : public GuestScenario, public testing::WithParamInterface<bool> {
 protected:
-    /// Where hooves may stand: off the kerb, and clear of the planters on the wall.
+    /// Where hooves may stand: off the kerb, and low enough that the head stays clear of the planters on the wall.
     static constexpr float kGrassBottom = -395;
-    static constexpr float kGrassTop = -90;
+    static constexpr float kGrassTop = -135;
     /// How far below the centres of their pictures the cow and a cat stand.
     static constexpr float kCowFeet = 50;
     static constexpr float kCatFeet = 53;
