@@ -1,5 +1,8 @@
 #include "framework/TapToClosePopup.h"
 
+#include <algorithm>
+
+#include "engine/text/TextEngine.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNBGAnimation.h"
 #include "framework/kit/Kit.h"
@@ -8,6 +11,8 @@ namespace solvarra {
 namespace {
 
 constexpr float kTapLockSeconds = 0.5F;
+constexpr Vec2 kHintPadding{56, 22};
+constexpr float kHintMinWidth = 360;
 
 }  // namespace
 
@@ -26,18 +31,29 @@ void TapToClosePopup::Close() {
 
 void TapToClosePopup::EnableBtnClick() {
     m_btnBackgroundBlock->SetInteractable(true);
-    m_closeText->SetActive(true);
+    RefreshHint();
 }
 
 void TapToClosePopup::DisableBtnClick() {
     m_btnBackgroundBlock->SetInteractable(false);
-    m_closeText->SetActive(false);
+    RefreshHint();
+}
+
+void TapToClosePopup::RefreshHint() {
+    const bool shows = m_btnBackgroundBlock->IsInteractable() && !IsCovered();
+    m_closeHint->SetActive(shows);
+    if (!shows) return;
+    // The plate fits the words of the language in force, and is never so short that it hides only parts of the words
+    // of the menu's buttons behind it.
+    const Vec2 size = m_closeText->Measure().size + kHintPadding;
+    m_closeHint->SetSize({std::max(size.x, kHintMinWidth), size.y});
 }
 
 void TapToClosePopup::BuildTapToClose(Node& background, Node& hintParent, Vec2 hintPosition) {
     m_btnBackgroundBlock = &background.Add<Button>();
     m_btnBackgroundBlock->SetOnClick({this, &TapToClosePopup::Close});
-    m_closeText = &ui::Text(hintParent, "CloseText", hintPosition, {640, 56}, ui::kOutlined.Size(34), "CloseToTouch");
+    m_closeHint = &ui::Picture(hintParent, "CloseHint", "Kit/Shade", hintPosition).GetNode();
+    m_closeText = &ui::Text(*m_closeHint, "CloseText", {0, 2}, {640, 56}, ui::kOutlined.Size(34), "CloseToTouch");
 }
 
 Node& TapToClosePopup::BuildWindow(Node& root, Vec2 size, Vec2 position) {

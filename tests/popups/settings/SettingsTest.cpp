@@ -25,7 +25,7 @@ protected:
         SaveGame([](GameManager& game) { game.savedGame().gold = 500; });
         Start();
         Tap("BtnOption");
-        WaitFor("OptionPopup/Group/CloseText");
+        WaitFor("OptionPopup/Group/CloseHint");
     }
 
     void OpenAlone() {
