@@ -13,6 +13,9 @@ namespace {
 constexpr float kTapLockSeconds = 0.5F;
 constexpr Vec2 kHintPadding{56, 22};
 constexpr float kHintMinWidth = 360;
+/// The menu's buttons stand below this, and have their captions at the other.
+constexpr float kMenuTop = -570;
+constexpr float kMenuCaptions = -690;
 
 }  // namespace
 
@@ -57,9 +60,16 @@ void TapToClosePopup::BuildTapToClose(Node& background, Node& hintParent, Vec2 h
 }
 
 Node& TapToClosePopup::BuildWindow(Node& root, Vec2 size, Vec2 position) {
+    constexpr float kBelowPanel = 50;
     Node& panel = BuildDialog(root, size, position);
-    BuildTapToClose(m_backgroundBlackAni->GetNode(), *panel.Parent(), {0, -size.y / 2 - 50});
+    const float hintY = -size.y / 2 - kBelowPanel;
+    BuildTapToClose(m_backgroundBlackAni->GetNode(), *panel.Parent(), {0, hintY});
+    if (position.y + hintY < kMenuTop) PlaceHintOverMenuCaptions();
     return panel;
+}
+
+void TapToClosePopup::PlaceHintOverMenuCaptions() {
+    m_closeHint->SetLocalPosition({0, kMenuCaptions - m_closeHint->Parent()->LocalPosition().y});
 }
 
 Node& TapToClosePopup::BuildCard(Node& root, Vec2 size, Vec2 position) {

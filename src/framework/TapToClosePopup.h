@@ -28,6 +28,9 @@ protected:
     Node& BuildWindow(Node& root, Vec2 size, Vec2 position = {});
     /// The same, but a tap on the panel closes too.
     Node& BuildCard(Node& root, Vec2 size, Vec2 position = {});
+    /// Puts the hint over the captions of the menu's buttons, which its plate then hides whole. A window whose hint
+    /// would fall among those buttons gets this by itself.
+    void PlaceHintOverMenuCaptions();
 
     Button* m_btnBackgroundBlock = nullptr;
     /// The hint's plate, to be moved where the template wants it.

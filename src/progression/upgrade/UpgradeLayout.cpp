@@ -56,8 +56,6 @@ void UpgradePopup::Build(Node& root) {
                page(eUpgradeType::Market, 222, Color::Rgb(113, 125, 171), "Icon/IconMarket")};
 
     BuildStamp(panel);
-    // Down over the captions of the menu's buttons, so that its plate hides them whole.
-    m_closeHint->SetLocalPosition({0, -665});
     m_touchBlock = &ui::Blocker(root, "TouchBlock");
 }
 
