@@ -53,6 +53,10 @@ void PopupBase::CloseConfirm() {
     PopupManager::Instance().RemovePopup(GetNode().Name());
 }
 
+void PopupBase::SetCovered(bool covered) {
+    if (std::exchange(m_covered, covered) != covered) OnCoveredChanged();
+}
+
 void PopupBase::After(float seconds, Action action) {
     QNTimerController::Instance().PlayTimerAnimation(seconds,
                                                      {this, [this, showing = m_showing, action = std::move(action)] {

@@ -26,10 +26,14 @@ public:
     bool checkOnFinishedAppear() const { return m_checkOnFinishedAppear; }
     /// Shown, and not yet told to close.
     bool IsOpen() const { return m_state == State::Open; }
+    /// Whether a popup that dims the screen has opened above this one, and so takes the taps meant for it.
+    bool IsCovered() const { return m_covered; }
 
 protected:
     /// Runs the action after the delay, unless this showing has begun to close by then.
     void After(float seconds, Action action);
+    /// When `IsCovered` has changed.
+    virtual void OnCoveredChanged() {}
 
     // For templates.
 
@@ -55,10 +59,13 @@ private:
     enum class State { Closed, Open, Closing };
 
     void BeginShowing();
+    bool Dims() const { return m_backgroundBlackAni != nullptr; }
+    void SetCovered(bool covered);
 
     CloseCallback m_closeCallback;
     State m_state = State::Closed;
     int m_showing = 0;
+    bool m_covered = false;
     /// Covers the panel while it shrinks away, so that its buttons take no last tap.
     Node* m_closingBlock = nullptr;
 };

@@ -48,6 +48,7 @@ PopupBase* PopupManager::Show(std::string_view className) {
     node.SetActive(true);
     popup->Show();
     if (popup->IsOpen() && popup->checkCloseBackBtn()) m_popupStackList.emplace_back(popup);
+    RefreshCovered();
     return popup;
 }
 
@@ -115,6 +116,21 @@ void PopupManager::CloseAndForget(PopupBase& popup) {
 void PopupManager::RemovePopup(std::string_view name) {
     Remove(m_popupList, name);
     Remove(m_popupStackList, name);
+    RefreshCovered();
+}
+
+void PopupManager::RefreshCovered() {
+    const Node* root = m_popupRoot.Get();
+    if (!root) return;
+    // Popups stand in the order of their showing, and one that is closing still dims and takes taps.
+    bool covered = false;
+    for (int index = root->ChildCount() - 1; index >= 0; --index) {
+        const Node& node = root->Child(index);
+        PopupBase* popup = node.IsActiveSelf() ? node.Get<PopupBase>() : nullptr;
+        if (!popup) continue;
+        popup->SetCovered(covered);
+        covered = covered || popup->Dims();
+    }
 }
 
 void PopupManager::Clear() {

@@ -68,6 +68,8 @@ private:
     PopupBase* Get(std::string_view name) const;
     void Close(std::string_view name);
     void CloseAndForget(PopupBase& popup);
+    /// Tells each popup whether one that dims the screen stands above it.
+    void RefreshCovered();
     Node* FindRoot();
     std::string FreeName(std::string_view className);
     PopupBase* MakePopup(std::string_view className, std::string_view name, Node& root);

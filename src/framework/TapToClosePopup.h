@@ -7,7 +7,8 @@ namespace solvarra {
 class Button;
 class Label;
 
-/// A popup that a tap on its background closes, once it has been up for long enough to be seen.
+/// A popup that a tap on its background closes, once it has been up for long enough to be seen. It says so while a tap
+/// would do it: never while another popup is open above it, so that only one hint shows at a time.
 class TapToClosePopup : public PopupBase {
 public:
     void Show() override;
@@ -16,18 +17,28 @@ public:
 
 protected:
     void DisableBtnClick();
+    void OnCoveredChanged() override { RefreshHint(); }
 
     // For templates.
 
-    /// Makes `background` the button that closes, and puts the hint into `hintParent`.
+    /// Makes `background` the button that closes, and puts the hint into `hintParent`, on a plate of its own that
+    /// hides whatever lies behind it.
     void BuildTapToClose(Node& background, Node& hintParent, Vec2 hintPosition);
     /// A dialog with the hint below it; its panel keeps taps to itself. Returns the panel.
     Node& BuildWindow(Node& root, Vec2 size, Vec2 position = {});
     /// The same, but a tap on the panel closes too.
     Node& BuildCard(Node& root, Vec2 size, Vec2 position = {});
+    /// Puts the hint over the captions of the menu's buttons, which its plate then hides whole. A window whose hint
+    /// would fall among those buttons gets this by itself.
+    void PlaceHintOverMenuCaptions();
 
     Button* m_btnBackgroundBlock = nullptr;
+    /// The hint's plate, to be moved where the template wants it.
+    Node* m_closeHint = nullptr;
     Label* m_closeText = nullptr;
+
+private:
+    void RefreshHint();
 };
 
 }  // namespace solvarra

@@ -19,6 +19,8 @@ const PopupTemplate<FreeMaterialPopup> kMessageCard;
 const PopupTemplate<LackOfFoodMaterialPopup> kDialogue;
 
 constexpr std::string_view kNameKey = "UpgradePopup_Market_BlackCat";
+/// Below the plate of the black cat's stall, which the cards leave in sight.
+constexpr Vec2 kHintPlace{0, -470};
 
 /// In a moonlit glow, without which black fur is lost against the dim.
 QNSpriteAnimation& Portrait(Node& parent, Vec2 position) {
@@ -30,6 +32,7 @@ QNSpriteAnimation& Portrait(Node& parent, Vec2 position) {
 
 void FreeMaterialConfirmPopup::Build(Node& root) {
     Node& panel = BuildCard(root, {620, 620});
+    m_closeHint->SetLocalPosition(kHintPlace);
     Node& stage = ui::Well(panel, "Stage", {0, 105}, {556, 260});
     Node& window = stage.AddChild("Window", {}, {540, 248});
     window.SetClips(true);
@@ -50,6 +53,7 @@ void FreeMaterialConfirmPopup::Build(Node& root) {
 
 void FreeMaterialPopup::Build(Node& root) {
     Node& panel = BuildWindow(root, {620, 720});
+    m_closeHint->SetLocalPosition(kHintPlace);
     m_characterAni = &ui::LoopingFlipbook(ui::Well(panel, "Stage", {0, 140}, {556, 300}), "Cat",
                                           "Portrait/BlackCat_Portrait", {0, -2}, 0.95F);
     ui::Ribbon(panel, kNameKey, ui::Tone::Violet);

@@ -17,7 +17,6 @@ void ReportDetailPopup::Build(Node& root) {
     m_infoGroup = &Instantiate<ReportDetailPopup_Info>(panel, "Info");
     m_btnShare =
         ui::IconTextButton(group, "BtnShare", {0, -644}, {320, 100}, ui::Tone::Blue, "Icon/IconCamera", "Share").button;
-    m_closeText->GetNode().SetLocalPosition({0, -734});
 }
 
 void ReportDetailPopup_Info::Build(Node& root) {

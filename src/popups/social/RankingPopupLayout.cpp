@@ -37,7 +37,7 @@ void RankingPopup::Build(Node& root) {
     ui::Text(*m_empty, "Desc", {0, -90}, {500, 180}, ui::kQuiet.Size(34), "UIMenu_Ranking_Empty");
 
     Instantiate<ShareBar>(*panel.Parent(), "ShareBar").GetNode().SetLocalPosition({0, -636});
-    m_closeText->GetNode().SetLocalPosition({0, -772});
+    PlaceHintOverMenuCaptions();
 }
 
 void RankingPopupItem::Build(Node& root) {

@@ -17,7 +17,7 @@ void ScreenShotPopup::Build(Node& root) {
     m_desc = &ui::Text(panel, "Desc", {0, -426}, {556, 88});
 
     ShareBar::BuildButtons(panel.Parent()->AddChild("ShareBar", {0, -586}), {this, &ScreenShotPopup::OnClickShare});
-    m_closeText->GetNode().SetLocalPosition({0, -730});
+    PlaceHintOverMenuCaptions();
 }
 
 }  // namespace solvarra

@@ -24,6 +24,16 @@ const PopupTemplate<UpgradePopup> kTemplate;
 constexpr Vec2 kListSize{660, 950};
 constexpr Vec2 kCardSize{652, UpgradePopupGroup::ITEM_HEIGHT - 14};
 
+/// Where a tab's first row stands, above the middle of its list. Any higher, and the list's top edge would cut into the
+/// first card of the restaurant's or the market's tab.
+float FirstRowTop(eUpgradeType tab) {
+    switch (tab) {
+        case eUpgradeType::MyCharacter: return 860;
+        case eUpgradeType::Restaurant: return 997.5F;
+        default: return 570;
+    }
+}
+
 }  // namespace
 
 void UpgradePopup::Build(Node& root) {
@@ -75,6 +85,7 @@ void UpgradePopupGroup::Build(Node& root, eUpgradeType menuType,
         m_itemList.push_back(&Instantiate<UpgradePopupItem>(content, EnumName(type), type, callback));
     }
     content.SetSize({kListSize.x, Height()});
+    m_top = FirstRowTop(menuType);
 }
 
 void UpgradePopupItem::Build(Node& root, eUpgradeType itemType, OnClickItemPurchaseCallback callback) {

@@ -32,7 +32,7 @@ void UpgradePopupGroup::SetSortList() {
 }
 
 void UpgradePopupGroup::RefreshItemPosition() {
-    float y = (Height() - ITEM_HEIGHT) / 2;
+    float y = m_top;
     for (UpgradePopupItem* item : m_sortList) {
         item->GetNode().SetLocalPosition({0, y});
         y -= ITEM_HEIGHT;

@@ -27,6 +27,8 @@ private:
     void RefreshItemPosition();
     float Height() const { return ITEM_HEIGHT * static_cast<float>(m_itemList.size()); }
 
+    /// Where the first row stands, above the middle of the list's content.
+    float m_top = 0;
     ScrollView* m_list = nullptr;
     QNMoveAnimation* m_contentMoveAni = nullptr;
     /// In the order of their types, and as they are shown.

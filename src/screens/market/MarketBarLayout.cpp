@@ -45,9 +45,9 @@ void UIMenuUseGold::Build(Node& root) {
     m_canvasGroupAni = &root.Add<QNCanvasGroupAnimation>();
     m_scaleAni = &root.Add<QNScaleAnimation>();
     m_scaleAni->Init(2, 1, 0.15F);
-    // Up and to the left, so that it clears the goods and stays on the screen at the outermost slot.
-    ui::Icon(root, "Coin", "Icon/IconGold", {-62, 66}, 38);
-    m_gold = &ui::Text(root, "Gold", {3, 66}, {90, 56}, ui::kOutlined.Size(38).Colored(ui::kGold).Left());
+    // Level with the node, and to its left, so that it stays on the screen at the outermost slot.
+    ui::Icon(root, "Coin", "Icon/IconGold", {-62, 0}, 38);
+    m_gold = &ui::Text(root, "Gold", {3, 0}, {90, 56}, ui::kOutlined.Size(38).Colored(ui::kGold).Left());
 }
 
 }  // namespace solvarra

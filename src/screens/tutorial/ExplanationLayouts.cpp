@@ -128,7 +128,6 @@ void TutorialPopup_RichCustomer::Build(Node& root) {
 }
 
 void TutorialReplayPopup::Build(Node& root) {
-    // High enough for its hint to be hidden by the explanations that open above it.
     Node& panel = BuildWindow(root, {620, 680}, {0, 40});
     ui::Ribbon(panel, "UIMenu_Tutorial", ui::Tone::Teal);
     float y = 200;

@@ -27,7 +27,7 @@ protected:
         SaveGame([](GameManager& game) { game.savedGame().gold = 500; });
         Start();
         Tap("BtnOption");
-        WaitFor("OptionPopup/Group/CloseText");
+        WaitFor("OptionPopup/Group/CloseHint");
     }
 
     /// With the addresses that `links` gives, which the popup lays itself out for.

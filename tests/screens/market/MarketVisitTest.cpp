@@ -21,6 +21,8 @@ TEST_F(MarketVisitTest, APurchaseIsPaidAtOnceCountedWhenItLandsAndCarriedHome) {
     Shot("market-first-days");
 
     Tap(kFirstSlot);
+    EXPECT_NEAR(WaitFor("UseGold/Gold").ScreenPosition().y, GameManager::GetShopkeeperItemPosition(0, 0).y, 1)
+        << "the gold spent rises from the slot";
     EXPECT_EQ(State().gold(), 10);
     EXPECT_EQ(InBasket(FoodMaterial), 1);
     EXPECT_EQ(TextOf("Shopkeeper01/Slot0/Goods/Count"), "x1");

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "framework/PopupManager.h"
+#include "support/GameTest.h"
+
+namespace solvarra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TapToCloseTest : public GameTest {
+protected:
+    /// The popups whose "Tap to close" shows, bottom to top.
+    std::vector<std::string> Hints() {
+        std::vector<std::string> owners;
+        for (const Node* node : driver->VisibleNodes()) {
+            if (node->Name() != "CloseText") continue;
+            const std::string path = node->Path();
+            const std::size_t start = path.find("PopupList/") + std::size("PopupList/") - 1;
+            owners.push_back(path.substr(start, path.find('/', start) - start));
+        }
+        return owners;
+    }
+
+    /// Opens one popup over another by the buttons, and closes them again by the back key, looking at the hints all
+    /// the way.
+    void OpenInTurns(const std::vector<std::pair<std::string, std::string>>& buttonsAndPopups) {
+        std::vector<std::string> open;
+        for (const auto& [button, popup] : buttonsAndPopups) {
+            Tap(button);
+            EXPECT_THAT(Hints(), IsEmpty()) << "the one beneath takes no taps, and the new one none yet: " << popup;
+            WaitFor(popup + "/Group/CloseHint");
+            EXPECT_THAT(Hints(), ElementsAre(popup));
+            open.push_back(popup);
+        }
+        while (!open.empty()) {
+            driver->Back();
+            WaitUntilGone(open.back());
+            open.pop_back();
+            if (open.empty()) break;
+            EXPECT_THAT(Hints(), ElementsAre(open.back())) << "once the popup above has gone";
+        }
+        EXPECT_THAT(Hints(), IsEmpty());
+    }
+};
+
+TEST_F(TapToCloseTest, OnlyThePopupOnTopSaysThatATapClosesIt) {
+    SaveGame();
+    Start();
+    OpenInTurns({{"BtnOption", "OptionPopup"}, {"BtnPelloran", "PelloranPopup"}});
+
+    EnterRestaurant();
+    OpenInTurns({{"BtnDayCount", "ReportDetailPopup"},
+                 {"BtnTutorial", "TutorialReplayPopup"},
+                 {"BtnRareFood", "TutorialPopup_RareFood"}});
+}
+
+}  // namespace
+}  // namespace solvarra
