@@ -153,8 +153,17 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
         for (const char* pattern : {"SpecialDay_{0}", "SpecialDay_{0}_Name"}) Localize(Format(pattern, day));
     }
     for (int tip = 1; tip <= TodayNewsPopup::kTipCount; ++tip) Localize(Format("Tip{0:00}", tip));
-    for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
-        GameManager::GetFoodName(dish, eFoodGradeType::SuperRare);
+    // So is a grade without a form for a name's gender.
+    for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
+        for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
+            GameManager::GetFoodName(dish, grade);
+        }
+        for (const eFoodCategoryType category : kMarketCategories) {
+            const ItemRange items = ItemsOf(category);
+            for (int item = items.first; item <= items.last; ++item) {
+                GameManager::GetFoodItemName(category, eFoodItemType{item}, grade);
+            }
+        }
     }
 }
 
