@@ -7,6 +7,7 @@
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
+#include "popups/blackcat/FreeMaterialConfirmPopup.h"
 #include "popups/common/CharacterMessagePopup.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/common/InformationPopup.h"
@@ -254,8 +255,18 @@ TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
     show(Open<InformationPopup>(), {}, "ShopPopupGold00", "Popup", Localize("ShopPopup_FreeGold"),
          Localize("ShopPopup_FreeGold_Desc"));
     show(Open<FoodInformationPopup>(), "dish", 12, "100", SuperRare);
-    show(Open<ItemInformationPopup>(), {}, eFoodCategoryType::FoodMaterial, eFoodItemType::Beef, Rare);
+    show(Open<ItemInformationPopup>(), "item", eFoodCategoryType::FoodMaterial, eFoodItemType::Beef, Rare);
     show(Open<FoodFinishedPopup>(), {}, eFoodCategoryType::Drink, eFoodItemType{205}, Rare);
+    // The black cat's gifts, one and all three, the first of them rare.
+    for (const int gifts : {1, 3}) {
+        BlackCatData& cat = State().blackCatData();
+        for (int roll = 0; roll == 0 || (roll < 1000 && cat.GetItemData(0)->foodGradeType() != Rare); ++roll) {
+            cat.Init();
+            gifts == 1 ? cat.RefreshFreeFoodData_FoodMaterial() : cat.RefreshFreeFoodData();
+        }
+        ASSERT_EQ(cat.GetItemDataListCount(), gifts);
+        LookAndClose(Open<FreeMaterialConfirmPopup>(), Format("gift-{0}", gifts));
+    }
     show(Open<LoadDataPopup>(), {}, 1234567, 123);
     State().reportData().AddSales(State().dayCount(), 3400);
     State().reportData().AddFood(State().dayCount(), 12);
