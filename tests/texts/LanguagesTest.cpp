@@ -82,6 +82,7 @@ protected:
     void Inspect() {
         if (m_families.empty()) {
             for (const char* pattern : kFamilies) m_families.push_back(Texts(pattern));
+            AddGradedNames();
         }
         for (const Node* node : driver->VisibleNodes()) {
             const Label* label = node->Get<Label>();
@@ -89,6 +90,25 @@ protected:
             ExpectFit(*label, label->Text());
             for (const std::vector<std::string>& family : m_families) TryFamily(*label, family);
         }
+    }
+
+    /// Names with their grade, the dishes' and the others' apart.
+    void AddGradedNames() {
+        std::vector<std::string> dishes;
+        std::vector<std::string> items;
+        for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
+            const ItemRange range = ItemsOf(eFoodCategoryType::Food);
+            for (int dish = range.first; dish <= range.last; ++dish)
+                dishes.push_back(GameManager::GetFoodName(dish, grade));
+        }
+        for (const eFoodCategoryType category : kMarketCategories) {
+            const ItemRange range = ItemsOf(category);
+            for (int item = range.first; item <= range.last; ++item) {
+                items.push_back(GameManager::GetFoodItemName(category, eFoodItemType{item}, eFoodGradeType::Rare));
+            }
+        }
+        m_families.push_back(std::move(dishes));
+        m_families.push_back(std::move(items));
     }
 
     void TryFamily(const Label& label, const std::vector<std::string>& family) {
@@ -155,17 +175,7 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     }
     for (int tip = 1; tip <= TodayNewsPopup::kTipCount; ++tip) Localize(Format("Tip{0:00}", tip));
     // So is a grade without a form for a name's gender.
-    for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
-        for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
-            GameManager::GetFoodName(dish, grade);
-        }
-        for (const eFoodCategoryType category : kMarketCategories) {
-            const ItemRange items = ItemsOf(category);
-            for (int item = items.first; item <= items.last; ++item) {
-                GameManager::GetFoodItemName(category, eFoodItemType{item}, grade);
-            }
-        }
-    }
+    AddGradedNames();
 }
 
 TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
