@@ -24,6 +24,17 @@ class BakeTest(unittest.TestCase):
             self.assertEqual(status == 0, table.exists())
             return errors.getvalue(), ElementTree.parse(table).getroot() if table.exists() else None
 
+    def assert_complaints(self, cases, before, english=ENGLISH):
+        """Bakes each German text after `before`: it must draw its complaint and write no table, or with None pass."""
+        for lines, complaint in cases.items():
+            with self.subTest(lines):
+                errors, root = self.bake(before + lines, english=english)
+                if complaint:
+                    self.assertIn(complaint, errors)
+                    self.assertIsNone(root)
+                else:
+                    self.assertEqual(errors, "")
+
     def test_merges_the_languages(self):
         _, root = self.bake("Bye = Tschüss\nHello = ((({0}))) {0}")
         self.assertEqual(
@@ -46,11 +57,7 @@ class BakeTest(unittest.TestCase):
             "Bye = ))a((": "Bye: the highlight marks",
             "Bye a": "German.txt:2: expected",
         }
-        for lines, complaint in cases.items():
-            with self.subTest(lines):
-                errors, root = self.bake("Hello = {0}\n" + lines)
-                self.assertIn(complaint, errors)
-                self.assertIsNone(root)
+        self.assert_complaints(cases, before="Hello = {0}\n")
 
     def test_holds_a_grade_to_the_genders_of_the_names(self):
         english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_Gender = none\nJoin = (({0})) {1}\n"
@@ -65,13 +72,7 @@ class BakeTest(unittest.TestCase):
             "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = (({0}))": "the placeholders are {0}",
             "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = {1:upper} (({0}))": "the placeholders are",
         }
-        for lines, complaint in cases.items():
-            with self.subTest(lines):
-                errors, root = self.bake("Onion = Cebolla\n" + lines, english=english)
-                if complaint:
-                    self.assertIn(complaint, errors)
-                else:
-                    self.assertEqual(errors, "")
+        self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
     def test_can_require_every_language(self):
         errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")
