@@ -15,6 +15,7 @@ TEST(Format, FillsEveryStyle) {
         {Format("{0} {1} {2}", 3.0F, 0.1F, -2.5), "3 0.1 -2.5"},
         {Format("{0:0.0} {0:0.##} {1:F1} {2:n0}", 1.5F, 2, 1999.6F), "1.5 1.5 2.0 2,000"},
         {Format("{0} {1}", eFruit::Plum, static_cast<eFruit>(7)), "Plum 7"},
+        {Format("{0:lower} {1:lower} {2:lower} {0}", "Лук", "IJsje", "Ékler"), "лук ijsje ékler Лук"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

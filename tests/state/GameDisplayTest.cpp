@@ -34,6 +34,35 @@ TEST_F(GameDisplayTest, ItemsAreNamedWithTheirGrade) {
     EXPECT_EQ(game.ConvertItemTypeToFoodCategoryType(Item::Empanada), Category::None);
 }
 
+TEST_F(GameDisplayTest, EachLanguageJoinsGradeAndNameInItsOwnOrderAndForm) {
+    using enum eLanguageType;
+    const std::tuple<eLanguageType, Category, int, Grade, const char*> cases[] = {
+        {German, Category::FoodMaterial, 101, Grade::Rare, "((Seltene)) Zwiebel"},
+        {German, Category::FoodMaterial, 105, Grade::Rare, "((Seltener)) Käse"},
+        {German, Category::Food, 22, Grade::SuperRare, "((Superseltenes)) Spiegelei"},
+        {German, Category::Food, 9, Grade::Rare, "((Seltene)) Pommes frites"},
+        {Russian, Category::FoodMaterial, 101, Grade::Rare, "((Редкий)) лук"},
+        {Russian, Category::Drink, 202, Grade::SuperRare, "((Суперредкое)) пиво"},
+        {Russian, Category::Food, 32, Grade::Rare, "((Редкий)) биф Веллингтон"},
+        {Spanish, Category::FoodMaterial, 101, Grade::Rare, "Cebolla ((especial))"},
+        {Spanish, Category::Food, 9, Grade::SuperRare, "Patatas fritas ((superespeciales))"},
+        {French, Category::FoodMaterial, 101, Grade::Rare, "Oignon ((rare))"},
+        {PortugueseBrazil, Category::FoodMaterial, 101, Grade::Rare, "Cebola ((rara))"},
+        {Dutch, Category::Dessert, 307, Grade::Rare, "((Zeldzaam)) ijsje"},
+        {Arabic, Category::Food, 7, Grade::Rare, "بيتزا الخضار ((النادرة))"},
+        {Thai, Category::FoodMaterial, 101, Grade::Rare, "หัวหอม((หายาก))"},
+        {ChineseSimplified, Category::FoodMaterial, 101, Grade::Rare, "((稀有))洋葱"},
+        {Korean, Category::FoodMaterial, 101, Grade::SuperRare, "((슈퍼 레어)) 양파"},
+        {German, Category::FoodMaterial, 101, Grade::Normal, "Zwiebel"},
+    };
+    for (const auto& [language, category, number, grade, name] : cases) {
+        Speak(language);
+        EXPECT_EQ(category == Category::Food ? game.GetFoodName(number, grade)
+                                             : game.GetFoodItemName(category, eFoodItemType{number}, grade),
+                  name);
+    }
+}
+
 TEST_F(GameDisplayTest, BracketsHighlightAndNumbersShorten) {
     const std::string body = "<color=#323232>";
     const std::string highlight = "</color><color=#DC6432>";

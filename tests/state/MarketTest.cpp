@@ -73,7 +73,12 @@ TEST_F(MarketTest, TheBlackCatGrowsMoreGenerous) {
     Staging::Buy(Upgrade::Market_BlackCat);
     platform.random.nextInts = {0, 2};
     game.blackCatData().RefreshFreeFoodData_FoodMaterial();
-    EXPECT_EQ(game.blackCatData().GetName(), "2 Tomato");
+    for (const auto& [language, gift] : {std::pair{eLanguageType::Korean, "토마토\u00a02개"},
+                                         {eLanguageType::German, "Tomate\u00a0×2"},
+                                         {eLanguageType::English, "Tomato\u00a0×2"}}) {
+        Speak(language);
+        EXPECT_EQ(game.blackCatData().GetName(), gift);
+    }
 
     game.Test_AddWeek();
     EXPECT_EQ(dearestGift(), Item::Flour);
@@ -85,7 +90,8 @@ TEST_F(MarketTest, TheBlackCatGrowsMoreGenerous) {
 
     Staging::SetSpecialDay(eSpecialDayType::DrinkGradeUp);
     game.blackCatData().RefreshFreeFoodData_Drink();
-    EXPECT_THAT(game.blackCatData().GetName(), testing::ContainsRegex("Beef, 1 Rare .*, 1 "));
+    EXPECT_THAT(game.blackCatData().GetName(),
+                testing::ContainsRegex("^Beef\u00a0×[0-9], \\(\\(Rare\\)\\) .*\u00a0×1, .*\u00a0×1$"));
 }
 
 TEST_F(MarketTest, TheCatFacesTheWayItWalks) {

@@ -68,6 +68,13 @@ protected:
         game.Init();
     }
 
+    /// The texts of another language from now on.
+    static void Speak(eLanguageType language) {
+        LocalizeManager::Instance().SetCurrLanguage(language);
+        LocalizeManager::Instance().Clear();
+        LocalizeManager::Instance().LoadLocalization();
+    }
+
     void TearDown() override { EXPECT_EQ(log.TakeLines(), Lines()); }
 
     LogRecorder log;

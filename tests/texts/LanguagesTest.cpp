@@ -7,6 +7,7 @@
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
+#include "popups/blackcat/FreeMaterialConfirmPopup.h"
 #include "popups/common/CharacterMessagePopup.h"
 #include "popups/common/CommonPopup.h"
 #include "popups/common/InformationPopup.h"
@@ -81,6 +82,7 @@ protected:
     void Inspect() {
         if (m_families.empty()) {
             for (const char* pattern : kFamilies) m_families.push_back(Texts(pattern));
+            AddGradedNames();
         }
         for (const Node* node : driver->VisibleNodes()) {
             const Label* label = node->Get<Label>();
@@ -88,6 +90,25 @@ protected:
             ExpectFit(*label, label->Text());
             for (const std::vector<std::string>& family : m_families) TryFamily(*label, family);
         }
+    }
+
+    /// Names with their grade, the dishes' and the others' apart.
+    void AddGradedNames() {
+        std::vector<std::string> dishes;
+        std::vector<std::string> items;
+        for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
+            const ItemRange range = ItemsOf(eFoodCategoryType::Food);
+            for (int dish = range.first; dish <= range.last; ++dish)
+                dishes.push_back(GameManager::GetFoodName(dish, grade));
+        }
+        for (const eFoodCategoryType category : kMarketCategories) {
+            const ItemRange range = ItemsOf(category);
+            for (int item = range.first; item <= range.last; ++item) {
+                items.push_back(GameManager::GetFoodItemName(category, eFoodItemType{item}, eFoodGradeType::Rare));
+            }
+        }
+        m_families.push_back(std::move(dishes));
+        m_families.push_back(std::move(items));
     }
 
     void TryFamily(const Label& label, const std::vector<std::string>& family) {
@@ -153,9 +174,8 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
         for (const char* pattern : {"SpecialDay_{0}", "SpecialDay_{0}_Name"}) Localize(Format(pattern, day));
     }
     for (int tip = 1; tip <= TodayNewsPopup::kTipCount; ++tip) Localize(Format("Tip{0:00}", tip));
-    for (int dish = 1; dish <= State().GetItemXMLDataListCount(eFoodCategoryType::Food); ++dish) {
-        GameManager::GetFoodName(dish, eFoodGradeType::SuperRare);
-    }
+    // So is a grade without a form for a name's gender.
+    AddGradedNames();
 }
 
 TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
@@ -246,8 +266,18 @@ TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
     show(Open<InformationPopup>(), {}, "ShopPopupGold00", "Popup", Localize("ShopPopup_FreeGold"),
          Localize("ShopPopup_FreeGold_Desc"));
     show(Open<FoodInformationPopup>(), "dish", 12, "100", SuperRare);
-    show(Open<ItemInformationPopup>(), {}, eFoodCategoryType::FoodMaterial, eFoodItemType::Beef, Rare);
+    show(Open<ItemInformationPopup>(), "item", eFoodCategoryType::FoodMaterial, eFoodItemType::Beef, Rare);
     show(Open<FoodFinishedPopup>(), {}, eFoodCategoryType::Drink, eFoodItemType{205}, Rare);
+    // The black cat's gifts, one and all three, the first of them rare.
+    for (const int gifts : {1, 3}) {
+        BlackCatData& cat = State().blackCatData();
+        for (int roll = 0; roll == 0 || (roll < 1000 && cat.GetItemData(0)->foodGradeType() != Rare); ++roll) {
+            cat.Init();
+            gifts == 1 ? cat.RefreshFreeFoodData_FoodMaterial() : cat.RefreshFreeFoodData();
+        }
+        ASSERT_EQ(cat.GetItemDataListCount(), gifts);
+        LookAndClose(Open<FreeMaterialConfirmPopup>(), Format("gift-{0}", gifts));
+    }
     show(Open<LoadDataPopup>(), {}, 1234567, 123);
     State().reportData().AddSales(State().dayCount(), 3400);
     State().reportData().AddFood(State().dayCount(), 12);

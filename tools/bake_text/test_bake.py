@@ -13,16 +13,27 @@ ENGLISH = "# A comment\nHello = Hi, (({0}))!\\n<3 & = \nBye = Bye\n"
 
 
 class BakeTest(unittest.TestCase):
-    def bake(self, german, *options):
+    def bake(self, german, *options, english=ENGLISH):
         """Returns the complaints, and the table if one was written."""
         with tempfile.TemporaryDirectory() as name, contextlib.redirect_stderr(io.StringIO()) as errors:
             folder = Path(name)
             table = folder / "Localization.xml"
-            (folder / "English.txt").write_text(ENGLISH, encoding="utf-8")
+            (folder / "English.txt").write_text(english, encoding="utf-8")
             (folder / "German.txt").write_text(german, encoding="utf-8")
             status = bake.main([name, "--output", str(table), *options])
             self.assertEqual(status == 0, table.exists())
             return errors.getvalue(), ElementTree.parse(table).getroot() if table.exists() else None
+
+    def assert_complaints(self, cases, before, english=ENGLISH):
+        """Bakes each German text after `before`: it must draw its complaint and write no table, or with None pass."""
+        for lines, complaint in cases.items():
+            with self.subTest(lines):
+                errors, root = self.bake(before + lines, english=english)
+                if complaint:
+                    self.assertIn(complaint, errors)
+                    self.assertIsNone(root)
+                else:
+                    self.assertEqual(errors, "")
 
     def test_merges_the_languages(self):
         _, root = self.bake("Bye = Tschüss\nHello = ((({0}))) {0}")
@@ -46,11 +57,22 @@ class BakeTest(unittest.TestCase):
             "Bye = ))a((": "Bye: the highlight marks",
             "Bye a": "German.txt:2: expected",
         }
-        for lines, complaint in cases.items():
-            with self.subTest(lines):
-                errors, root = self.bake("Hello = {0}\n" + lines)
-                self.assertIn(complaint, errors)
-                self.assertIsNone(root)
+        self.assert_complaints(cases, before="Hello = {0}\n")
+
+    def test_holds_a_grade_to_the_genders_of_the_names(self):
+        english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_Gender = none\nJoin = (({0})) {1}\n"
+        cases = {
+            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = {1} (({0}))": None,
+            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_Gender = f\nJoin = (({0})) {1:lower}": None,
+            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_Gender = n\nJoin = {1} (({0}))": "has no form for n",
+            "FoodGradeType_Rare = Rara\nOnion_Gender = f\nJoin = {1} (({0}))": "no grade has a form for f",
+            "FoodGradeType_Rare = m: Raro | m: Rara\nOnion_Gender = m\nJoin = {1} (({0}))": "or forms such as",
+            "FoodGradeType_Rare = Rara:\nOnion_Gender = none\nJoin = {1} (({0}))": "or forms such as",
+            "FoodGradeType_Rare = m: Raro\nOnion_Gender = M\nJoin = {1} (({0}))": "'M' is no gender",
+            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = (({0}))": "the placeholders are {0}",
+            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = {1:upper} (({0}))": "the placeholders are",
+        }
+        self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
     def test_can_require_every_language(self):
         errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")

@@ -16,6 +16,13 @@ PLACEHOLDER = re.compile(r"\{\d+(?::[^{}]*)?\}")
 HIGHLIGHT_MARK = re.compile(r"\({2,3}|\){2,3}")
 NOT_ALLOWED_IN_XML = re.compile("[\x00-\x08\x0b-\x1f\ufffe\uffff]")
 
+# The grades that the game joins to a name, and the ending of the key that gives a name's grammatical gender.
+GRADES_WITH_NAMES = ("FoodGradeType_Rare", "FoodGradeType_SuperRare")
+GENDER_SUFFIX = "_Gender"
+NO_GENDER = "none"
+GENDER = re.compile(r"[a-z]+(?:-[a-z]+)*")
+FORM = re.compile(r"\s*([a-z]+(?:-[a-z]+)*)\s*:\s*(\S.*?)\s*")
+
 
 def has_balanced_highlights(text):
     """Every (( or ((( is closed by as many brackets before the next one opens."""
@@ -31,7 +38,22 @@ def has_balanced_highlights(text):
 
 
 def describe_placeholders(text):
-    return " ".join(sorted(set(PLACEHOLDER.findall(text)))) or "none"
+    # A translation may write a name with a small first letter inside its phrase.
+    found = {placeholder.replace(":lower}", "}") for placeholder in PLACEHOLDER.findall(text)}
+    return " ".join(sorted(found)) or "none"
+
+
+def read_forms(text):
+    """The forms of a grade by gender, "masculine: Redkiy | feminine: Redkaya"; None for a single word."""
+    if ":" not in text:
+        return None
+    forms = {}
+    for piece in text.split("|"):
+        form = FORM.fullmatch(piece)
+        if not form or form[1] in forms:
+            return {}
+        forms[form[1]] = form[2]
+    return forms
 
 
 class TextFile:
@@ -62,6 +84,25 @@ class TextFile:
             found, wanted = describe_placeholders(text), describe_placeholders(source.texts[key])
             if found != wanted:
                 self._refuse(key, f"the placeholders are {found}, but in {source.path.name} {wanted}")
+        self.check_genders()
+
+    def check_genders(self):
+        """A grade joined to a name has a form for the gender of every name, or one word for all."""
+        genders = {key: text for key, text in self.texts.items() if key.endswith(GENDER_SUFFIX)}
+        graded = {key: read_forms(self.texts[key]) for key in GRADES_WITH_NAMES if key in self.texts}
+        for key, forms in graded.items():
+            if forms == {}:
+                self._refuse(key, "expected the grade, or forms such as 'masculine: word | feminine: word'")
+        forms = {key: forms for key, forms in graded.items() if forms}
+        for key, gender in genders.items():
+            if key.removesuffix(GENDER_SUFFIX) not in self.texts:
+                self._refuse(key, "there is no name of this gender")
+            if not GENDER.fullmatch(gender):
+                self._refuse(key, f"'{gender}' is no gender; write one such as masculine, feminine or {NO_GENDER}")
+            elif not forms and gender != NO_GENDER:
+                self._refuse(key, f"no grade has a form for {gender}: write {NO_GENDER}, or give the grades forms")
+            for grade in (grade for grade, written in forms.items() if gender not in written):
+                self._refuse(key, f"{grade} has no form for {gender}")
 
     def _read_line(self, number, line):
         if not line or line.startswith("#"):

@@ -55,7 +55,9 @@ std::string Styled(const FormatArgument& number, const NumberStyle& style) {
 }
 
 std::string Write(const FormatArgument& argument, std::string_view style) {
-    if (argument.kind == FormatArgument::Kind::Text) return std::string(argument.text);
+    if (argument.kind == FormatArgument::Kind::Text) {
+        return style == "lower" ? LowerFirstLetter(argument.text) : std::string(argument.text);
+    }
     if (!style.empty()) return Styled(argument, ReadStyle(style));
     if (argument.kind == FormatArgument::Kind::Whole) return fmt::to_string(argument.whole);
     return fmt::format("{}", argument.real);

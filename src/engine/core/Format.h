@@ -37,7 +37,8 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
 /// Fills `{0}`, `{1}`... of a pattern, which may come from a translation: whatever makes no sense stays as it is.
 ///
 /// Styles: `{0:00}` and `{0:D2}` give a least number of digits, `{0:n0}` and `{0:#,##0}` group thousands, `{0:0.0}`
-/// and `{0:F1}` fix the decimals, `{0:0.##}` limits them. The locale plays no part.
+/// and `{0:F1}` fix the decimals, `{0:0.##}` limits them. The locale plays no part. `{0:lower}` writes a text with its
+/// first letter in lower case, as a name reads inside a phrase.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatList(pattern, {arguments...});

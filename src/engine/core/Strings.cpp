@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
 
+#include <glib.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -48,6 +50,19 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<float> value = Parse<float>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string LowerFirstLetter(std::string_view text) {
+    // Dutch writes its IJ as one letter.
+    if (text.starts_with("IJ")) return "ij" + std::string(text.substr(2));
+    if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        return std::string(text);
+    }
+    const gunichar first = g_utf8_get_char(text.data());
+    const auto firstSize = static_cast<std::size_t>(g_utf8_next_char(text.data()) - text.data());
+    char lower[6];
+    const auto lowerSize = static_cast<std::size_t>(g_unichar_to_utf8(g_unichar_tolower(first), lower));
+    return std::string(lower, lowerSize).append(text.substr(firstSize));
 }
 
 }  // namespace solvarra

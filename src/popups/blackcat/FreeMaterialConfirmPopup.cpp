@@ -27,7 +27,7 @@ void FreeMaterialConfirmPopup::Show() {
     ShowGifts();
     m_paperAni01->PlayPaperEffectAnimation();
     m_paperAni02->PlayPaperEffectAnimation(kSecondShowerDelay);
-    m_name->SetText(GameManager::Instance().blackCatData().GetName());
+    m_name->SetText(GameManager::ConvertTextToColor(GameManager::Instance().blackCatData().GetName()));
     m_desc->SetText(Localize("ShowAds_GetFreeMaterials_Finished"));
 }
 

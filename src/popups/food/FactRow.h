@@ -15,7 +15,8 @@ class FactRow : public Component {
 public:
     static constexpr float kPitch = 76;
 
-    /// "Caption : ", or "Caption:" where the spaces would just tip it over the line.
+    /// The caption with its colon as the language writes it, "Caption :", and without the spaces, "Caption:", where
+    /// they would just tip it over the line.
     static std::string FieldLabel(std::string_view caption);
 
     /// The value's label is named after the caption's key.

@@ -39,7 +39,7 @@ void RecipeBookItem::Init(const RecipeBookEntry& entry, OnFinishedGetRewardCallb
     m_name->SetText(GameManager::ConvertTextToColor(isDish ? GameManager::GetFoodName(ToInt(itemType), grade)
                                                            : GameManager::GetFoodItemName(category, itemType, grade)));
     m_img->SetSprite(PictureOf(category, itemType));
-    m_priceText->SetText(isDish ? Format("{0} : ", Localize("SellPrice")) : Localize("PurchasePrice"));
+    m_priceText->SetText(isDish ? GameManager::GetFieldLabel(Localize("SellPrice")) : Localize("PurchasePrice"));
     m_price->SetText(PriceOf(entry));
 
     const bool waiting = !GameManager::Instance().CheckRecipeBook_AlreadyRewardComplete(itemType, grade);

@@ -21,10 +21,27 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
     return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
 }
 
-/// A plain item goes by its own name; the others put their grade, highlighted, before it.
-std::string AfterGrade(eFoodGradeType grade, std::string name) {
+/// The grade's word for a name of this gender. A language whose grade agrees with the name writes one form for each
+/// gender its names have, "masculine: Редкий | feminine: Редкая"; the others write the one word.
+std::string GradeWord(eFoodGradeType grade, std::string_view gender) {
+    const std::string forms = GameTexts::GetFoodGradeName(grade);
+    if (forms.find(':') == std::string::npos) return forms;
+    for (const std::string_view form : Split(forms, '|')) {
+        const std::size_t colon = form.find(':');
+        if (colon != std::string_view::npos && Trim(form.substr(0, colon)) == gender) {
+            return std::string(Trim(form.substr(colon + 1)));
+        }
+    }
+    Log::Warning("GameTexts:: GradeWord - no form of {0} for the gender {1}", grade, gender);
+    return {};
+}
+
+/// A plain item goes by its own name; the others join their highlighted grade to it as the language does.
+std::string WithGrade(eFoodGradeType grade, const std::string& key) {
+    const std::string name = Localize(key);
     if (grade <= eFoodGradeType::Normal) return name;
-    return Format("(({0})) {1}", GameTexts::GetFoodGradeName(grade), name);
+    const std::string word = GradeWord(grade, Localize(key + "_Gender"));
+    return Format(Localize("FoodGradeType_WithName"), word, name);
 }
 
 std::string_view FontPath(eLanguageType language) {
@@ -87,16 +104,20 @@ std::string GameTexts::GetFoodItemGroupSpriteName(eFoodCategoryType category) {
 
 std::string GameTexts::GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade) {
     if (!IsMarketCategory(category)) return {};
-    const std::string name = Localize(GetFoodItemSpriteName(category, type));
-    return AfterGrade(grade, name);
+    return WithGrade(grade, GetFoodItemSpriteName(category, type));
 }
 
 std::string GameTexts::GetFoodName(int foodIndex, eFoodGradeType grade) {
-    return AfterGrade(grade, Localize(GetFoodItemSpriteName(eFoodCategoryType::Food, foodIndex)));
+    return WithGrade(grade, GetFoodItemSpriteName(eFoodCategoryType::Food, foodIndex));
 }
 
 std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
     return Localize(Format("FoodGradeType_{0}", grade));
+}
+
+std::string GameTexts::GetFieldLabel(std::string_view caption, bool isTight) {
+    const std::string pattern = Localize("FieldLabel");
+    return Format(isTight ? ReplaceAll(pattern, " ", "") : pattern, caption);
 }
 
 std::string GameTexts::GetFoodEatSpeedName(eFoodEatSpeedType speed) {

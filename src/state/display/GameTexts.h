@@ -24,12 +24,17 @@ public:
     static std::string GetFoodItemWhiteSpriteName(eFoodCategoryType category, eFoodItemType type);
     static std::string GetFoodItemGroupSpriteName(eFoodCategoryType category);
 
-    /// The name of a food material, drink or dessert, after its highlighted grade if that is Rare or better.
+    /// The name of a food material, drink or dessert, with its highlighted grade if that is Rare or better, in the
+    /// order and the form of the language.
     static std::string GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade);
-    /// The name of a dish, after its highlighted grade, which is empty for Normal.
+    /// The name of a dish, with its highlighted grade if that is Rare or better.
     static std::string GetFoodName(int foodIndex, eFoodGradeType grade);
+    /// The grade's text, which may hold a form for each gender of the language's names.
     static std::string GetFoodGradeName(eFoodGradeType grade);
     static std::string GetFoodEatSpeedName(eFoodEatSpeedType speed);
+
+    /// A caption and its colon as the language writes them, "Selling price :"; tight, without the spaces.
+    static std::string GetFieldLabel(std::string_view caption, bool isTight = false);
 
     /// Turns ((highlights)) and (((highlights in brackets))) into colour tags, within the colour of body text.
     static std::string ConvertTextToColor(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "framework/LocalizeManager.h"
 #include "state/GameManager.h"
 #include "state/market/StockRules.h"
 #include "state/save/RecordText.h"
@@ -97,9 +98,10 @@ const BlackCatDataItem* BlackCatData::GetItemData(int seq) const {
 }
 
 std::string BlackCatData::GetName() const {
+    const std::string pattern = Localize("ShowAds_GetFreeMaterials_GiftList");
     std::string line;
     for (const BlackCatDataItem& gift : m_itemList)
-        line = line.empty() ? gift.GetName() : Format("{0}, {1}", line, gift.GetName());
+        line = line.empty() ? gift.GetName() : Format(pattern, line, gift.GetName());
     return line;
 }
 

@@ -30,7 +30,7 @@ public:
     /// Null out of range.
     const BlackCatDataItem* GetItemData(int seq) const;
     int GetItemDataListCount() const { return static_cast<int>(m_itemList.size()); }
-    /// All the gifts in one line.
+    /// All the gifts in one line, their grades marked for highlighting.
     std::string GetName() const;
 
     std::string ConvertDataToJsonStr() const;

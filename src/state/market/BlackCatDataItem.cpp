@@ -48,10 +48,9 @@ std::string BlackCatDataItem::GetGroupSpriteName() const {
 }
 
 std::string BlackCatDataItem::GetName() const {
-    const std::string key = GameTexts::GetFoodItemSpriteName(CategoryOf(m_shopItemType), m_foodItemType);
-    if (key.empty()) return {};
-    if (m_foodGradeType <= eFoodGradeType::Normal) return Format("{0} {1}", m_count, Localize(key));
-    return Format("{0} {1} {2}", m_count, GameTexts::GetFoodGradeName(m_foodGradeType), Localize(key));
+    const std::string name = GameTexts::GetFoodItemName(CategoryOf(m_shopItemType), m_foodItemType, m_foodGradeType);
+    if (name.empty()) return {};
+    return Format(Localize("ShowAds_GetFreeMaterials_Gift"), m_count, name);
 }
 
 std::string BlackCatDataItem::ConvertDataToJsonStr() const {

@@ -23,7 +23,7 @@ public:
     std::string GetSpriteName() const;
     std::string GetSpriteWhiteName() const;
     std::string GetGroupSpriteName() const;
-    /// "2 Rare Onion".
+    /// "((Rare)) Onion ×2" in English, the grade marked for highlighting.
     std::string GetName() const;
 
     std::string ConvertDataToJsonStr() const;

@@ -67,7 +67,7 @@ std::string UpgradeData::GetName() const {
 }
 
 std::string UpgradeData::GetNameLevel() const {
-    return Format("{0} Lv.{1}", GetName(), m_level);
+    return Format(Localize("UpgradePopup_NameLevel"), GetName(), m_level);
 }
 
 std::string UpgradeData::GetItemName() const {

@@ -6,6 +6,7 @@
 #include "popups/food/FoodListPopup.h"
 #include "popups/food/InventoryPopup.h"
 #include "state/GameManager.h"
+#include "state/StateTest.h"
 #include "support/GameTest.h"
 #include "support/Staging.h"
 
@@ -172,8 +173,19 @@ TEST_F(FoodPopupsTest, FlyingDishesReportTheFirstAndTheLastArrival) {
     }
 }
 
-TEST(FactRowTest, DropsTheSpacesOnlyForCaptionsOfMiddlingLength) {
-    for (const auto& [length, ending] : {std::pair{16, " : "}, {17, ":"}, {19, ":"}, {20, " : "}}) {
+using FactRowTest = StateTest;
+
+TEST_F(FactRowTest, WritesTheColonAsTheLanguageDoesAndDropsTheSpacesForCaptionsOfMiddlingLength) {
+    using enum eLanguageType;
+    for (const auto& [language, length, ending] : {std::tuple{English, 16, " :"},
+                                                   {English, 17, ":"},
+                                                   {English, 19, ":"},
+                                                   {English, 20, " :"},
+                                                   {French, 16, " :"},
+                                                   {French, 18, ":"},
+                                                   {German, 16, ":"},
+                                                   {Japanese, 16, "："}}) {
+        Speak(language);
         std::string caption;
         for (int i = 0; i < length; ++i) caption += "ж";
         EXPECT_EQ(FactRow::FieldLabel(caption), caption + ending);
