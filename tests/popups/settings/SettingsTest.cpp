@@ -102,7 +102,7 @@ TEST_F(Settings, TheReminderSwitchSaysWhetherRemindersCome) {
     platform.notifications.permission = NotificationPermission::NotDetermined;
     const auto openSettings = [&] {
         Tap("BtnOption");
-        WaitFor("OptionPopup/Group/CloseText");
+        WaitFor("OptionPopup/Group/CloseHint");
     };
     const auto switchedOn = [&] {
         return WaitFor("BtnNotification/Icon").Get<Image>()->GetSprite()->name == "IconNotificationOn";
