@@ -13,10 +13,9 @@ QNTweenAnimation& AddPop(Node& node) {
         TweenSettings{.kind = TweenKind::Scale, .duration = 0.15F, .ease = Ease::OutCubic, .endValue = 1});
 }
 
-void Pop(QNTweenAnimation& pop) {
-    constexpr float kStartScale = 5;
+void Pop(QNTweenAnimation& pop, float from) {
     pop.SetActive(true);
-    pop.GetNode().SetScale(kStartScale);
+    pop.GetNode().SetScale(from);
     pop.PlayAnimation();
 }
 

@@ -10,8 +10,11 @@ namespace Flourish {
 
 /// Lets the node be slammed down by `Pop`.
 QNTweenAnimation& AddPop(Node& node);
-/// Shows the node five times too large and lets it fall into place.
-void Pop(QNTweenAnimation& pop);
+/// How many times too large a popped node first shows.
+inline constexpr float kPopScale = 5;
+
+/// Shows the node `from` times too large and lets it fall into place.
+void Pop(QNTweenAnimation& pop, float from = kPopScale);
 
 /// The bang of a stamp, and a buzz if the player allows it.
 void Thump();

@@ -9,6 +9,7 @@
 #include "framework/kit/Kit.h"
 #include "shell/GameMain.h"
 #include "state/GameManager.h"
+#include "support/Fit.h"
 #include "support/Staging.h"
 
 namespace solvarra {
@@ -107,7 +108,7 @@ void GameScenario::Shot(std::string_view name) {
     for (const Node* node : driver->VisibleNodes()) {
         const Label* label = node->Get<Label>();
         if (label && label->IsEnabled() && label->Alpha() > 0) {
-            EXPECT_TRUE(label->Measure().fits) << name << ": " << node->Path() << " cannot hold: " << label->Text();
+            EXPECT_EQ(Misfit(*label), "") << name;
         }
     }
     if (const char* folder = std::getenv("SOLVARRA_SHOTS")) {

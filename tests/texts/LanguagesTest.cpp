@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "engine/text/TextEngine.h"
 #include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
@@ -18,9 +19,12 @@
 #include "popups/food/ItemInformationPopup.h"
 #include "popups/settings/LoadDataPopup.h"
 #include "progression/report/ReportPopup.h"
+#include "progression/report/RestaurantGradeUpgradePopup.h"
+#include "screens/menu/UIMenuDay.h"
 #include "screens/news/TodayNewsPopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
+#include "support/Fit.h"
 #include "support/GameTest.h"
 #include "support/Staging.h"
 
@@ -41,6 +45,7 @@ constexpr const char* kFamilies[] = {
     R"(Alert_Apear\w+)",
     R"(FoodSoldOut|FinishSales)",
     R"(ShowAds|AlreadyComplete)",
+    R"((Quest|RestaurantGrade)_\w+_Desc|CharacterMessage_\w+|\w+DescConfirm)",
 };
 
 class Languages : public GameTest, public testing::WithParamInterface<eLanguageType> {
@@ -70,15 +75,14 @@ protected:
         return texts;
     }
 
+    /// At rest.
     void ExpectFit(const Label& label, std::string_view text) {
-        TextRequest request = label.Request();
-        request.text = text;
-        if (!m_tried.insert(Format("{0} {1} {2}", request.box.x, request.box.y, text)).second) return;
-        EXPECT_TRUE(Resources::Instance().Text().Measure(request).fits)
-            << Format("{0} ({1} x {2}) cannot hold: {3}", label.GetNode().Path(), request.box.x, request.box.y, text);
+        if (m_tried.insert(Format("{0} {1}", Placing(label), text)).second) {
+            EXPECT_EQ(MisfitAtRest(label, text), "");
+        }
     }
 
-    /// Every label on the screen, with its own text and with the others of that text's family.
+    /// Every label on the screen, with its own text as it stands and with the others of that text's family at rest.
     void Inspect() {
         if (m_families.empty()) {
             for (const char* pattern : kFamilies) m_families.push_back(Texts(pattern));
@@ -86,8 +90,8 @@ protected:
         }
         for (const Node* node : driver->VisibleNodes()) {
             const Label* label = node->Get<Label>();
-            if (!label || label->Text().empty() || !m_seen.insert(node->Name() + label->Text()).second) continue;
-            ExpectFit(*label, label->Text());
+            if (!label || label->Text().empty() || !m_seen.insert(Placing(*label) + label->Text()).second) continue;
+            EXPECT_EQ(Misfit(*label), "");
             for (const std::vector<std::string>& family : m_families) TryFamily(*label, family);
         }
     }
@@ -125,6 +129,14 @@ protected:
         Inspect();
         if (!picture.empty() && std::getenv("SOLVARRA_SHOTS")) {
             driver->Shot(Format("{0}/{1}-{2}.png", std::getenv("SOLVARRA_SHOTS"), GetParam(), picture));
+        }
+    }
+
+    /// Every frame for that long.
+    void Watch(float seconds) {
+        for (float left = seconds; left > 0; left -= Time::kStep) {
+            driver->Step();
+            Inspect();
         }
     }
 
@@ -293,6 +305,61 @@ TEST_P(Languages, EveryScreenAndPopupHoldsItsTexts) {
         driver->GetRobot().MakeMoves(Shows("UISolvarra") ? 1 : 3);
         Inspect();
     }
+}
+
+TEST_P(Languages, EveryAnimationHoldsItsTextsAtEveryFrame) {
+    using enum eQuestType;
+    StartInRestaurant([](GameManager& game) {
+        LocalizeManager::Instance().SetCurrLanguage(GetParam());
+        Staging::SetGold(100000);
+        Staging::SetRecord(2000);
+        game.AddQuestCount(CookFood, 99);
+    });
+    // The day box makes its show with the name of every kind of day.
+    auto& dayBox = *driver->Find("Bar/DayBox")->Parent()->Parent()->Get<UIMenuDay>();
+    std::vector<eSpecialDayType> days = EnumValues<eSpecialDayType>();
+    days.push_back(eSpecialDayType::None);
+    for (const eSpecialDayType day : days) {
+        Staging::SetSpecialDay(day);
+        dayBox.ResetRestart({});
+        Watch(4.5F);
+    }
+
+    // A quest's reward with the cat's word, a grade's reward and a purchase with its card.
+    Tap("BtnQuest");
+    Tap(Format("QuestPopupItem{0:00}/BtnGet", ToInt(CookFood) - 1));
+    Watch(5);
+    Tap("TabGrade");
+    Tap(Format("QuestPopupItem{0:00}/BtnGet", ToInt(eRestaurantGradeType::Chick) - 1));
+    Watch(5);
+    WaitUntil([this] { return driver->Back(), !Shows("QuestPopup"); }, "the quests to close");
+    Tap("BtnUpgrade");
+    Tap(Format("{0}/BtnPurchase", eUpgradeType::MyCharacter_MoveSpeed));
+    Watch(4);
+    driver->Back();
+    Watch(1);
+
+    // The report's tally and stamps, and the celebration of a grade.
+    State().reportData().AddSales(State().dayCount(), 3400);
+    State().reportData().AddFood(State().dayCount(), 12);
+    Open<ReportPopup>().Init(eRestaurantGradeType::Diamond, 13600, 9999);
+    Watch(25);
+    auto& celebration = Open<RestaurantGradeUpgradePopup>();
+    celebration.Init(eRestaurantGradeType::Legend);
+    Watch(1.5F);
+    Tap("BtnRewardBox");
+    Watch(3);
+    celebration.CloseConfirm();
+
+    // The cat's word, passing by and typed.
+    auto& speech = Open<CharacterMessagePopup>();
+    speech.Init(Localize("CharacterMessage_OpenRestaurant"), eCharacterMessageType::OpenRestaurant);
+    speech.PlayPassingAnimation();
+    Watch(4.5F);
+    auto& typed = Open<CharacterMessagePopup>();
+    typed.Init(Localize("Quest_CookFood_Desc"), eCharacterMessageType::HeartTalking);
+    typed.PlayAppearAnimation();
+    Watch(2.5F);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Languages, testing::ValuesIn(EnumValues<eLanguageType>()),

@@ -14,6 +14,8 @@ struct TextMetrics {
     int fontSize = 0;
     /// In canvas units.
     Vec2 size;
+    /// Around all the letters, outline aside, in canvas units from the centre of the box, y up.
+    Rect ink;
     /// False if the text overflows its box at the smallest size, or a word had to be broken.
     bool fits = true;
     int lineCount = 0;

@@ -66,6 +66,8 @@ public:
             result.ink = Union(result.ink, {line.ink.min + pen, line.ink.max + pen});
             ForEachRun(*line.runs, [&](const PangoGlyphItem& run) { Place(run, graphemes, pen, result); });
         }
+        result.metrics.ink = {Vec2{result.ink.min.x, -result.ink.max.y} * Scale(),
+                              Vec2{result.ink.max.x, -result.ink.min.y} * Scale()};
         return result;
     }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
@@ -25,6 +27,26 @@ const TextRequest& Label::Request() const {
 
 TextMetrics Label::Measure() const {
     return Resources::Instance().Text().Measure(Request());
+}
+
+float Label::LargestScaleIn(const Rect& room, float most) const {
+    const Rect ink = Measure().ink;
+    if (ink.IsEmpty()) return most;
+    // From the pivot, in the node's own units.
+    const Vec2 outline = Vec2{1, 1} * std::max(m_request.outlineWidth, 0.0F);
+    const Vec2 centre = GetNode().LocalRect().Centre();
+    const Vec2 low = ink.min + centre - outline;
+    const Vec2 high = ink.max + centre + outline;
+    const Vec2 at = GetNode().LocalPosition();
+    float scale = most;
+    const auto keep = [&scale](float reach, float edge) {
+        if (reach > 0 && reach * scale > edge) scale = edge / reach;
+    };
+    keep(high.x, room.max.x - at.x);
+    keep(high.y, room.max.y - at.y);
+    keep(-low.x, at.x - room.min.x);
+    keep(-low.y, at.y - room.min.y);
+    return std::max(scale, 1.0F);
 }
 
 void Label::Draw(DrawCommand command, DrawList& list) const {

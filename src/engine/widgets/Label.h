@@ -39,6 +39,9 @@ public:
     /// The label as it would be drawn now.
     const TextRequest& Request() const;
     TextMetrics Measure() const;
+    /// The largest scale, up to `most`, at which its letters stay inside `room`, a rectangle in its parent's space, as
+    /// it grows about its pivot. Never below 1.
+    float LargestScaleIn(const Rect& room, float most) const;
 
     void Draw(DrawCommand command, DrawList& list) const override;
 

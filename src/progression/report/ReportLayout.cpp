@@ -28,7 +28,10 @@ ReportRow& GoldRow(Node& parent, std::string_view name, float y, Color color, in
                    float height = 0) {
     auto& row = Instantiate<ReportRow>(parent, name, color, size);
     row.GetNode().SetLocalPosition({0, y});
-    if (!art.empty()) ui::Picture(row.GetNode(), "Board", art, {}, {kRowWidth, height}).GetNode().SetAsFirstSibling();
+    if (!art.empty()) {
+        row.GetNode().SetSize({kRowWidth, height});
+        ui::Picture(row.GetNode(), "Board", art, {}, {kRowWidth, height}).GetNode().SetAsFirstSibling();
+    }
     return row;
 }
 
@@ -64,10 +67,12 @@ Node& Shade(Node& button) {
 }  // namespace
 
 void ReportRow::Build(Node& root, Color figureColor, int figureSize) {
+    constexpr float kLineHeight = 72;
+    root.SetSize({kRowWidth, kLineHeight});
     m_fadeAni = &root.Add<QNCanvasGroupAnimation>();
     m_caption = &ui::Text(root, "Caption", {-118, 0}, {344, 60}, ui::kBody.Left());
     m_captionAni = &m_caption->GetNode().Add<QNTweenAnimation>();
-    m_figure = &ui::Text(root, "Figure", {kRowWidth / 2 - 64, 0}, {220, 72},
+    m_figure = &ui::Text(root, "Figure", {kRowWidth / 2 - 64, 0}, {220, kLineHeight},
                          ui::kBody.Size(figureSize).Colored(figureColor).Right());
     // It pops about its digits, which keep to the right of the box.
     m_figure->GetNode().SetPivot({0.8F, 0.5F});
@@ -76,8 +81,10 @@ void ReportRow::Build(Node& root, Color figureColor, int figureSize) {
 
 void ReportCountRow::Build(Node& root, std::string_view art) {
     constexpr int kSlots = 10;
-    ui::Card(root, "Board", {}, {kRowWidth, 102});
+    constexpr Vec2 kSize{kRowWidth, 102};
+    ui::Card(root, "Board", {}, kSize);
     ReportRow::Build(root, ui::kInk, 52);
+    root.SetSize(kSize);
     m_caption->SetFontSize(28);
     m_caption->GetNode().SetSize({440, 42});
     m_caption->GetNode().SetLocalPosition({-70, 26});

@@ -32,7 +32,8 @@ void ReportRow::Type(float seconds) {
 }
 
 void ReportRow::PopFigure() {
-    Flourish::Pop(*m_figureAni);
+    // A figure lands on its line from no larger than the line can hold.
+    Flourish::Pop(*m_figureAni, m_figure->LargestScaleIn(GetNode().LocalRect(), Flourish::kPopScale));
 }
 
 void ReportRow::FadeOut() {

@@ -16,7 +16,7 @@ class QNTweenAnimation;
 /// A line of the day's report: a caption and a figure, which are revealed one after the other.
 class ReportRow : public Component {
 public:
-    /// An unadorned line with the caption on the left and the figure on the right.
+    /// An unadorned line with the caption on the left and the figure on the right. The node's rectangle is the line's.
     void Build(Node& root, Color figureColor, int figureSize);
 
     /// Writes both texts and hides the line until its turn.

@@ -1,6 +1,8 @@
 #include "screens/menu/UIMenuDay.h"
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "framework/PopupManager.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr float kFadeTime = 0.2F;
 constexpr float kFlightTime = 0.5F;
 constexpr float kSparklePause = 1;
+/// The new day's name lands from this much larger, or from as large as the box can hold it.
+constexpr float kNextTextPop = 1.5F;
+constexpr float kNextTextPopTime = 0.15F;
 
 }  // namespace
 
@@ -94,6 +99,9 @@ void UIMenuDay::ShowText(const std::string& text) {
 void UIMenuDay::ShowNextText() {
     m_nextText->SetActive(true);
     m_nextText->SetText(GetDayText());
+    const Node& box = m_box->GetNode();
+    const float from = m_nextText->LargestScaleIn(Rect::Around(box.LocalPosition(), box.Size()), kNextTextPop);
+    m_nextTextScaleAni->Init(from, 1, kNextTextPopTime);
     m_nextTextScaleAni->PlayAnimation();
 }
 

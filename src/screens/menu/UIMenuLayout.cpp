@@ -128,7 +128,6 @@ void UIMenuDay::Build(Node& root, Vec2 barPosition) {
         TweenSettings{.kind = TweenKind::Move, .duration = 0.5F, .ease = Ease::InBack, .endPosition = {0, 36}});
     m_nextText = &ui::Text(*m_rt, "NextDayName", {}, kEnlarged.textSize, ui::kBody.Size(kEnlarged.fontSize));
     m_nextTextScaleAni = &m_nextText->GetNode().Add<QNScaleAnimation>();
-    m_nextTextScaleAni->Init(1.5F, 1, 0.15F);
 
     m_sparkleAni = &QNSparkleAnimation::Create(*m_rt, "Sparkles", {}, kInBar.boxSize);
     m_btnClick = &ui::TapArea(*m_rt, "BtnDay", {}, kInBar.boxSize);
