@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextEngine.h"
 #include "platform/Platform.h"
@@ -19,6 +20,10 @@ constexpr std::array<std::string_view, ToInt(eLanguageType::Count) - 1> kLanguag
     "id", "ja", "zh-CN", "zh-TW", "th", "tr", "fa", "pt", "pt-BR", "pt-PT", "pl", "fr", "he", "hi"};
 
 }  // namespace
+
+LocalizeManager::~LocalizeManager() {
+    SetDigitGrouping({});
+}
 
 void LocalizeManager::SetCurrLanguage() {
     const std::string system = Platform::Instance().SystemLanguage();
@@ -38,7 +43,9 @@ void LocalizeManager::SetCurrLanguage(eLanguageType language) {
 
 void LocalizeManager::LoadLocalization() {
     Resources& resources = Resources::Instance();
-    resources.Text().SetLanguage(kLanguageTags[static_cast<std::size_t>(m_currLanguage) - 1]);
+    const std::string_view tag = kLanguageTags[static_cast<std::size_t>(m_currLanguage) - 1];
+    resources.Text().SetLanguage(tag);
+    SetDigitGrouping(DigitGroupingOf(tag).value_or(DigitGrouping{}));
 
     std::optional<std::string> table = resources.LoadText(kTablePath);
     pugi::xml_document document;

@@ -13,9 +13,13 @@ NAMED_ENUM(eLanguageType, None, English, Korean, Greek, Dutch, Norwegian, Danish
            Swedish, Spanish, Arabic, Italian, Indonesian, Japanese, ChineseSimplified, ChineseTraditional, Thai,
            Turkish, Persian, Portuguese, PortugueseBrazil, PortuguesePortugal, Polish, French, Hebrew, Hindi, Count);
 
-/// The current language and its texts.
+/// The current language and its texts. Loading them also sets how numbers group their digits.
 class LocalizeManager : public Singleton<LocalizeManager> {
 public:
+    LocalizeManager() = default;
+    /// Numbers group the English way again.
+    ~LocalizeManager();
+
     eLanguageType currLanguage() const { return m_currLanguage; }
     /// The device's language, if the game speaks it.
     void SetCurrLanguage();
