@@ -34,6 +34,8 @@ public:
     bool CheckExist(std::string_view key) const { return m_localizeList.contains(key); }
 
 private:
+    void KeepNamesWhole() const;
+
     eLanguageType m_currLanguage = eLanguageType::English;
     std::map<std::string, std::string, std::less<>> m_localizeList;
 };
