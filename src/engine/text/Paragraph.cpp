@@ -113,10 +113,14 @@ std::vector<std::pair<int, int>> Paragraph::Unbreakable(std::span<const std::str
     std::vector<std::pair<int, int>> spans;
     AddKoreanWords(spans);
     AddNumbers(spans);
-    for (const std::string& word : wholeWords) {
-        if (word.empty()) continue;
-        for (std::size_t at = 0; (at = m_text.find(word, at)) != std::string::npos; at += word.size()) {
-            spans.emplace_back(static_cast<int>(at), static_cast<int>(at + word.size()));
+    // Only the words that begin with a character's own bytes can begin there.
+    for (const Character& character : m_characters) {
+        const std::string_view rest = std::string_view(m_text).substr(static_cast<std::size_t>(character.offset));
+        const std::string_view head =
+            rest.substr(0, static_cast<std::size_t>(g_unichar_to_utf8(character.code, nullptr)));
+        const auto headOf = [&head](const std::string& word) { return std::string_view(word).substr(0, head.size()); };
+        for (const std::string& word : std::ranges::equal_range(wholeWords, head, {}, headOf)) {
+            if (rest.starts_with(word)) spans.emplace_back(character.offset, character.offset + std::ssize(word));
         }
     }
     return spans;

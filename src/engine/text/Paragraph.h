@@ -35,7 +35,7 @@ public:
     bool HasInk() const { return m_hasInk; }
     /// The stretches, from byte to byte, that a line must not break inside: Korean words, which would otherwise break
     /// between any two syllables; numbers with their signs, separators and brackets, such as "(5/5)" or "-1.250";
-    /// and every occurrence of `wholeWords`, which the line breaker may not know.
+    /// and every occurrence of `wholeWords`, in byte order, which the line breaker may not know.
     std::vector<std::pair<int, int>> Unbreakable(std::span<const std::string> wholeWords) const;
 
 private:

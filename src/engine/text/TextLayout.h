@@ -17,7 +17,7 @@ class FontBook;
 struct Typography {
     /// A tag such as "ja" or "zh-TW".
     std::string language = "en";
-    /// Never broken inside, wherever they stand.
+    /// Never broken inside, wherever they stand. In byte order.
     std::vector<std::string> wholeWords;
 };
 
