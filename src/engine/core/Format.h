@@ -39,8 +39,6 @@ struct DigitGrouping {
     /// The digits of the group next to the ones, and of each group above it.
     int first = 3;
     int rest = 3;
-
-    bool operator==(const DigitGrouping&) const = default;
 };
 
 /// For a language tag such as "de" or "pt-BR", with Latin digits; none for a language it does not know.
