@@ -4,7 +4,9 @@
 #include <pugixml.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/text/TextEngine.h"
 #include "platform/Platform.h"
 
@@ -12,6 +14,18 @@ namespace solvarra {
 namespace {
 
 constexpr std::string_view kTablePath = "XML/Localization";
+/// The game's own names that stand inside other texts, between " | ".
+constexpr std::string_view kOwnNamesKey = "AppName_OwnNames";
+
+/// Dishes, drinks, desserts and ingredients: "Food01", "FoodMaterial101", "Drink201", "Dessert301".
+bool IsItemName(std::string_view key) {
+    for (const std::string_view kind : {"FoodMaterial", "Food", "Drink", "Dessert"}) {
+        if (!key.starts_with(kind)) continue;
+        const std::string_view number = key.substr(kind.size());
+        return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
 
 /// In the order of `eLanguageType`, from English on.
 constexpr std::array<std::string_view, ToInt(eLanguageType::Count) - 1> kLanguageTags = {
@@ -19,6 +33,10 @@ constexpr std::array<std::string_view, ToInt(eLanguageType::Count) - 1> kLanguag
     "id", "ja", "zh-CN", "zh-TW", "th", "tr", "fa", "pt", "pt-BR", "pt-PT", "pl", "fr", "he", "hi"};
 
 }  // namespace
+
+LocalizeManager::~LocalizeManager() {
+    SetDigitGrouping({});
+}
 
 void LocalizeManager::SetCurrLanguage() {
     const std::string system = Platform::Instance().SystemLanguage();
@@ -38,7 +56,9 @@ void LocalizeManager::SetCurrLanguage(eLanguageType language) {
 
 void LocalizeManager::LoadLocalization() {
     Resources& resources = Resources::Instance();
-    resources.Text().SetLanguage(kLanguageTags[static_cast<std::size_t>(m_currLanguage) - 1]);
+    const std::string_view tag = kLanguageTags[static_cast<std::size_t>(m_currLanguage) - 1];
+    resources.Text().SetLanguage(tag);
+    SetDigitGrouping(DigitGroupingOf(tag).value_or(DigitGrouping{}));
 
     std::optional<std::string> table = resources.LoadText(kTablePath);
     pugi::xml_document document;
@@ -61,6 +81,19 @@ void LocalizeManager::LoadLocalization() {
             m_localizeList.emplace(key, cell.child_value());
         }
     }
+    KeepNamesWhole();
+}
+
+// A line breaker that finds words by a dictionary breaks a name it has never seen, such as the market's in Thai.
+void LocalizeManager::KeepNamesWhole() const {
+    std::vector<std::string> names;
+    if (const auto own = m_localizeList.find(kOwnNamesKey); own != m_localizeList.end()) {
+        for (const std::string_view name : Split(own->second, '|')) names.emplace_back(Trim(name));
+    }
+    for (const auto& [key, text] : m_localizeList) {
+        if (IsItemName(key)) names.push_back(text);
+    }
+    Resources::Instance().Text().SetNames(std::move(names));
 }
 
 std::string LocalizeManager::Get(std::string_view key) const {

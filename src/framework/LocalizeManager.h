@@ -13,9 +13,13 @@ NAMED_ENUM(eLanguageType, None, English, Korean, Greek, Dutch, Norwegian, Danish
            Swedish, Spanish, Arabic, Italian, Indonesian, Japanese, ChineseSimplified, ChineseTraditional, Thai,
            Turkish, Persian, Portuguese, PortugueseBrazil, PortuguesePortugal, Polish, French, Hebrew, Hindi, Count);
 
-/// The current language and its texts.
+/// The current language and its texts. Loading them also sets how numbers group their digits.
 class LocalizeManager : public Singleton<LocalizeManager> {
 public:
+    LocalizeManager() = default;
+    /// Numbers group the English way again.
+    ~LocalizeManager();
+
     eLanguageType currLanguage() const { return m_currLanguage; }
     /// The device's language, if the game speaks it.
     void SetCurrLanguage();
@@ -30,6 +34,8 @@ public:
     bool CheckExist(std::string_view key) const { return m_localizeList.contains(key); }
 
 private:
+    void KeepNamesWhole() const;
+
     eLanguageType m_currLanguage = eLanguageType::English;
     std::map<std::string, std::string, std::less<>> m_localizeList;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/FatalError.h"
@@ -26,6 +27,19 @@ float MiddleOf(const TextPicture& picture, std::uint32_t color) {
         ++count;
     }
     return count > 0 ? picture.rect.min.x + sum / count : NAN;
+}
+
+/// How far apart the highest and the lowest pixel of exactly that colour lie; 0 if there are none.
+int HeightOf(const TextPicture& picture, std::uint32_t color) {
+    const auto width = static_cast<std::size_t>(picture.bitmap.width);
+    std::optional<std::size_t> top;
+    std::size_t bottom = 0;
+    for (std::size_t i = 0; i < picture.bitmap.pixels.size(); ++i) {
+        if (picture.bitmap.pixels[i] != color) continue;
+        if (!top) top = i / width;
+        bottom = i / width;
+    }
+    return top ? static_cast<int>(bottom - *top) + 1 : 0;
 }
 
 class TextEngineTest : public testing::Test {
@@ -95,6 +109,37 @@ TEST_F(TextEngineTest, ScriptsWithoutSpacesWrap) {
         const TextMetrics metrics = engine.Measure(Request(text, {300, 500}));
         EXPECT_TRUE(metrics.fits) << text;
         EXPECT_EQ(metrics.fontSize, 60) << text;
+    }
+}
+
+TEST_F(TextEngineTest, NoLineBreaksInsideANumberOrAName) {
+    struct Case {
+        const char* language;
+        /// The red part must stay on one line in a box of any width.
+        const char* text;
+    };
+    const Case kCases[] = {
+        {"th", "ทำอาหารหายาก <color=#FF0000>(5/5)</color>"},
+        {"th", "ขายอาหาร <color=#FF0000>20/20</color> จาน"},
+        {"th", "ไปซื้อของที่ตลาด<color=#FF0000>โซลวาร์รา</color>กันเถอะ"},
+        {"th", "อร่อยมาก<color=#FF0000>ตอร์ติยา</color>เนื้อ"},
+        {"ja", "今日は<color=#FF0000>ソルバラ</color>市場へ行こう"},
+        {"zh-CN", "我们去<color=#FF0000>索尔瓦拉</color>集市吧"},
+        {"ru", "Выручка <color=#FF0000>2\u00A0058</color> за день"},
+    };
+    engine.SetNames({"Solvarra Market", "ตอร์ติยาเนื้อ", "โซลวาร์รา", "ソルバラ", "索尔瓦拉"});
+    for (const auto& [language, text] : kCases) {
+        engine.SetLanguage(language);
+        TextRequest request = Request(text, {0, 1000}, "Font/FontDefault");
+        request.bestFit = false;
+        const int line = HeightOf(engine.Draw(Request("ก", {1000, 200}, "Font/FontDefault"), 1), kWhite);
+        // Where a word is wider than the box, the box breaks it.
+        for (request.box.x = 80; request.box.x <= 700; request.box.x += 10) {
+            if (!engine.Measure(request).fits) continue;
+            const TextPicture picture = engine.Draw(request, 1);
+            ASSERT_GT(HeightOf(picture, kRed), 0) << text;
+            EXPECT_LT(HeightOf(picture, kRed), 2 * line) << text << " in " << request.box.x;
+        }
     }
 }
 

@@ -166,6 +166,7 @@ private:
 
 TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     StartStage();
+    EXPECT_TRUE(DigitGroupingOf(Resources::Instance().Text().Language())) << "how the language groups digits";
     std::vector<std::string> texts = Texts(".*");
     for (const eLanguageType language : EnumValues<eLanguageType>()) {
         texts.push_back(State().GetLanguageDataStr(GetParam(), language));

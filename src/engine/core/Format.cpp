@@ -3,11 +3,57 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Strings.h"
 
 namespace solvarra {
 namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+
+struct LanguageGrouping {
+    std::string_view tag;
+    DigitGrouping grouping;
+};
+
+/// From Unicode CLDR 42, with Latin digits. Spanish and Polish leave a number of four digits ungrouped there; here it
+/// is grouped like a longer one, as everywhere else.
+constexpr LanguageGrouping kGroupings[] = {
+    {"en", {}},
+    {"ko", {}},
+    {"el", {"."}},
+    {"nl", {"."}},
+    {"nb", {kNoBreakSpace}},
+    {"da", {"."}},
+    {"de", {"."}},
+    {"ru", {kNoBreakSpace}},
+    {"ms", {}},
+    {"vi", {"."}},
+    {"sv", {kNoBreakSpace}},
+    {"es", {"."}},
+    {"ar", {}},
+    {"it", {"."}},
+    {"id", {"."}},
+    {"ja", {}},
+    {"zh-CN", {}},
+    {"zh-TW", {}},
+    {"th", {}},
+    {"tr", {"."}},
+    {"fa", {}},
+    {"pt", {"."}},
+    {"pt-BR", {"."}},
+    {"pt-PT", {kNoBreakSpace}},
+    {"pl", {kNoBreakSpace}},
+    {"fr", {kNarrowNoBreakSpace}},
+    {"he", {}},
+    {"hi", {",", 3, 2}},
+};
+
+DigitGrouping g_grouping;
+/// A copy, so that a grouping need not outlive the call that sets it.
+std::string g_separator = ",";
 
 struct NumberStyle {
     std::size_t leastDigits = 1;
@@ -50,7 +96,13 @@ std::string Styled(const FormatArgument& number, const NumberStyle& style) {
     decimals.resize(std::max(decimals.size(), style.leastDecimals), '0');
 
     if (digits.size() < style.leastDigits) digits.insert(0, style.leastDigits - digits.size(), '0');
-    for (std::size_t end = digits.size(); style.grouped && end > 3; end -= 3) digits.insert(end - 3, 1, ',');
+    if (style.grouped) {
+        auto group = static_cast<std::size_t>(g_grouping.first);
+        for (std::size_t end = digits.size(); end > group; group = static_cast<std::size_t>(g_grouping.rest)) {
+            end -= group;
+            digits.insert(end, g_separator);
+        }
+    }
     return (negative ? "-" : "") + digits + (decimals.empty() ? "" : "." + decimals);
 }
 
@@ -64,6 +116,20 @@ std::string Write(const FormatArgument& argument, std::string_view style) {
 }
 
 }  // namespace
+
+std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag) {
+    const std::string_view language = languageTag.substr(0, languageTag.find('-'));
+    for (const std::string_view tag : {languageTag, language}) {
+        const auto* found = std::ranges::find(kGroupings, tag, &LanguageGrouping::tag);
+        if (found != std::end(kGroupings)) return found->grouping;
+    }
+    return std::nullopt;
+}
+
+void SetDigitGrouping(DigitGrouping grouping) {
+    g_separator = grouping.separator;
+    g_grouping = {g_separator, std::max(grouping.first, 1), std::max(grouping.rest, 1)};
+}
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     std::string result;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,13 +33,27 @@ struct FormatArgument {
     }
 };
 
+/// How a language writes the groups of a whole number's digits: "1,234,567", "1.234.567", "1 234 567", "12,34,567".
+struct DigitGrouping {
+    std::string_view separator = ",";
+    /// The digits of the group next to the ones, and of each group above it.
+    int first = 3;
+    int rest = 3;
+};
+
+/// For a language tag such as "de" or "pt-BR", with Latin digits; none for a language it does not know.
+std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag);
+/// Grouped styles follow it in the whole process from then on; until then they group the English way.
+void SetDigitGrouping(DigitGrouping grouping);
+
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 /// Fills `{0}`, `{1}`... of a pattern, which may come from a translation: whatever makes no sense stays as it is.
 ///
-/// Styles: `{0:00}` and `{0:D2}` give a least number of digits, `{0:n0}` and `{0:#,##0}` group thousands, `{0:0.0}`
-/// and `{0:F1}` fix the decimals, `{0:0.##}` limits them. The locale plays no part. `{0:lower}` writes a text with its
-/// first letter in lower case, as a name reads inside a phrase.
+/// Styles: `{0:00}` and `{0:D2}` give a least number of digits, `{0:n0}` and `{0:#,##0}` group thousands as
+/// `SetDigitGrouping` says, `{0:0.0}` and `{0:F1}` fix the decimals, `{0:0.##}` limits them. The process's locale
+/// plays no part, and the decimal point is always ".". `{0:lower}` writes a text with its first letter in lower case,
+/// as a name reads inside a phrase.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatList(pattern, {arguments...});

@@ -15,10 +15,32 @@ using Character = Paragraph::Character;
 constexpr char32_t kLeftToRightIsolate = 0x2066;
 constexpr char32_t kEndOfIsolate = 0x2069;
 constexpr std::u32string_view kSigns = U"+-−×";
-constexpr std::u32string_view kNumberSeparators = U",.:/";
+/// Between the digits of one number or count: "1,250", "2.058", "2 058", "05:00", "5/5".
+constexpr std::u32string_view kNumberSeparators = U",.:/\u00A0\u202F\u066B\u066C";
+constexpr std::u32string_view kOpeningBrackets = U"([（［";
+constexpr std::u32string_view kClosingBrackets = U")]）］";
 
 bool IsOneOf(char32_t code, std::u32string_view set) {
     return set.find(code) != std::u32string_view::npos;
+}
+
+/// A space past either end.
+char32_t CodeAt(std::span<const Character> characters, std::size_t i) {
+    return i < characters.size() ? characters[i].code : U' ';
+}
+
+bool IsDigitAt(std::span<const Character> characters, std::size_t i) {
+    return g_unichar_isdigit(CodeAt(characters, i));
+}
+
+/// Just past the number whose first digit is at `first`, with the separators between its digits and a percent sign.
+std::size_t EndOfNumber(std::span<const Character> characters, std::size_t first) {
+    std::size_t end = first + 1;
+    while (IsDigitAt(characters, end) ||
+           (IsOneOf(CodeAt(characters, end), kNumberSeparators) && IsDigitAt(characters, end + 1))) {
+        ++end;
+    }
+    return CodeAt(characters, end) == '%' ? end + 1 : end;
 }
 
 bool IsRightToLeftScript(GUnicodeScript script) {
@@ -87,34 +109,63 @@ const Paragraph::Character& Paragraph::At(int offset) const {
     return *std::prev(std::ranges::upper_bound(m_characters, offset, {}, &Character::offset));
 }
 
-std::vector<std::pair<int, int>> Paragraph::KoreanWords() const {
-    std::vector<std::pair<int, int>> words;
+std::vector<std::pair<int, int>> Paragraph::Unbreakable(std::span<const std::string> wholeWords) const {
+    std::vector<std::pair<int, int>> spans;
+    AddKoreanWords(spans);
+    AddNumbers(spans);
+    // Only the words that begin with a character's own bytes can begin there.
+    for (const Character& character : m_characters) {
+        const std::string_view rest = std::string_view(m_text).substr(static_cast<std::size_t>(character.offset));
+        const std::string_view head =
+            rest.substr(0, static_cast<std::size_t>(g_unichar_to_utf8(character.code, nullptr)));
+        const auto headOf = [&head](const std::string& word) { return std::string_view(word).substr(0, head.size()); };
+        for (const std::string& word : std::ranges::equal_range(wholeWords, head, {}, headOf)) {
+            if (rest.starts_with(word)) spans.emplace_back(character.offset, character.offset + std::ssize(word));
+        }
+    }
+    return spans;
+}
+
+void Paragraph::AddKoreanWords(std::vector<std::pair<int, int>>& spans) const {
     int start = 0;
     bool korean = false;
     for (const Character& character : m_characters) {
         if (g_unichar_isspace(character.code)) {
-            if (std::exchange(korean, false)) words.emplace_back(start, character.offset);
+            if (std::exchange(korean, false)) spans.emplace_back(start, character.offset);
             start = character.offset + g_unichar_to_utf8(character.code, nullptr);
         }
         korean = korean || g_unichar_get_script(character.code) == G_UNICODE_SCRIPT_HANGUL;
     }
-    if (korean) words.emplace_back(start, static_cast<int>(m_text.size()));
-    return words;
+    if (korean) spans.emplace_back(start, static_cast<int>(m_text.size()));
+}
+
+void Paragraph::AddNumbers(std::vector<std::pair<int, int>>& spans) const {
+    const std::span<const Character> characters = m_characters;
+    const auto offsetOf = [&](std::size_t i) {
+        return i < characters.size() ? characters[i].offset : static_cast<int>(m_text.size());
+    };
+    for (std::size_t first = 0; first < characters.size(); ++first) {
+        if (!IsDigitAt(characters, first)) continue;
+        std::size_t start = first;
+        std::size_t end = EndOfNumber(characters, first);
+        if (start > 0 && IsOneOf(CodeAt(characters, start - 1), kSigns)) --start;
+        if (start > 0 && IsOneOf(CodeAt(characters, start - 1), kOpeningBrackets)) --start;
+        if (IsOneOf(CodeAt(characters, end), kClosingBrackets)) ++end;
+        if (end - start > 1) spans.emplace_back(offsetOf(start), offsetOf(end));
+        first = end - 1;
+    }
 }
 
 // Left alone, the sign of "+5" would stand to the right of its number.
 void Paragraph::IsolateSignedNumbers() {
-    const auto codeAt = [this](std::size_t i) { return i < m_characters.size() ? m_characters[i].code : U' '; };
-    const auto isDigit = [&](std::size_t i) { return g_unichar_isdigit(codeAt(i)); };
+    const auto codeAt = [this](std::size_t i) { return CodeAt(m_characters, i); };
     const auto insert = [this](std::size_t i, char32_t code) {
         m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(i), Character{{code}});
     };
     for (std::size_t sign = 0; sign < m_characters.size(); ++sign) {
         const bool joinsWords = sign > 0 && g_unichar_isalnum(codeAt(sign - 1));
-        if (!IsOneOf(codeAt(sign), kSigns) || !isDigit(sign + 1) || joinsWords) continue;
-        std::size_t end = sign + 1;
-        while (isDigit(end) || (IsOneOf(codeAt(end), kNumberSeparators) && isDigit(end + 1))) ++end;
-        if (codeAt(end) == '%') ++end;
+        if (!IsOneOf(codeAt(sign), kSigns) || !IsDigitAt(m_characters, sign + 1) || joinsWords) continue;
+        const std::size_t end = EndOfNumber(m_characters, sign + 1);
         insert(end, kEndOfIsolate);
         insert(sign, kLeftToRightIsolate);
         sign = end + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +33,14 @@ public:
     bool IsRightToLeft() const { return m_rightToLeft; }
     /// False if a character that no face can draw was replaced.
     bool HasInk() const { return m_hasInk; }
-    /// From byte to byte. Korean would otherwise be broken between any two syllables.
-    std::vector<std::pair<int, int>> KoreanWords() const;
+    /// The stretches, from byte to byte, that a line must not break inside: Korean words, which would otherwise break
+    /// between any two syllables; numbers with their signs, separators and brackets, such as "(5/5)" or "-1.250";
+    /// and every occurrence of `wholeWords`, in byte order, which the line breaker may not know.
+    std::vector<std::pair<int, int>> Unbreakable(std::span<const std::string> wholeWords) const;
 
 private:
+    void AddKoreanWords(std::vector<std::pair<int, int>>& spans) const;
+    void AddNumbers(std::vector<std::pair<int, int>>& spans) const;
     void IsolateSignedNumbers();
     void ChooseFaces(const Font& font, const FontBook& book);
 

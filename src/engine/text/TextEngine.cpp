@@ -1,5 +1,8 @@
 #include "engine/text/TextEngine.h"
 
+#include <glib.h>
+
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/text/FontBook.h"
@@ -17,6 +20,23 @@ struct HashOfText {
     std::size_t operator()(const TextRequest& request) const { return std::hash<std::string>()(request.text); }
 };
 
+bool IsPartOfWord(gunichar code) {
+    return g_unichar_isalpha(code) || g_unichar_ismark(code);
+}
+
+/// Its runs of two letters or more, with their marks: breaks at spaces and hyphens stay allowed.
+void AddWords(const std::string& name, std::vector<std::string>& words) {
+    if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) return;
+    const char* end = name.data() + name.size();
+    for (const char* at = name.data(); at < end;) {
+        const char* start = at;
+        int length = 0;
+        for (; at < end && IsPartOfWord(g_utf8_get_char(at)); at = g_utf8_next_char(at)) ++length;
+        if (length > 1) words.emplace_back(start, at);
+        if (at == start) at = g_utf8_next_char(at);
+    }
+}
+
 /// The request without what only the painter looks at.
 TextRequest LayoutKey(TextRequest request) {
     request.color = request.outlineColor = {};
@@ -29,14 +49,14 @@ TextRequest LayoutKey(TextRequest request) {
 
 struct TextEngine::State {
     std::string fontFolder;
-    std::string language = "en";
+    Typography typography;
     std::unordered_map<TextRequest, TextLayout, HashOfText> layouts;
 
     const TextLayout& LayOut(const TextRequest& request) {
         TextRequest key = LayoutKey(request);
         if (const auto cached = layouts.find(key); cached != layouts.end()) return cached->second;
         if (layouts.size() >= kCachedLayouts) layouts.clear();
-        return layouts.emplace(std::move(key), TextLayout::Make(request, language, FontBook::Of(fontFolder)))
+        return layouts.emplace(std::move(key), TextLayout::Make(request, typography, FontBook::Of(fontFolder)))
             .first->second;
     }
 };
@@ -53,16 +73,25 @@ const Font* TextEngine::FindFont(std::string_view path) const {
 }
 
 void TextEngine::SetLanguage(std::string_view tag) {
-    if (tag != m_state->language) m_state->layouts.clear();
-    m_state->language = tag;
+    if (tag != m_state->typography.language) m_state->layouts.clear();
+    m_state->typography.language = tag;
 }
 
 const std::string& TextEngine::Language() const {
-    return m_state->language;
+    return m_state->typography.language;
+}
+
+void TextEngine::SetNames(const std::vector<std::string>& names) {
+    std::vector<std::string> words;
+    for (const std::string& name : names) AddWords(name, words);
+    std::ranges::sort(words);
+    words.erase(std::ranges::unique(words).begin(), words.end());
+    if (words != m_state->typography.wholeWords) m_state->layouts.clear();
+    m_state->typography.wholeWords = std::move(words);
 }
 
 bool TextEngine::HasInk(const TextRequest& request) const {
-    return Paragraph(request, m_state->language, FontBook::Of(m_state->fontFolder)).HasInk();
+    return Paragraph(request, m_state->typography.language, FontBook::Of(m_state->fontFolder)).HasInk();
 }
 
 TextMetrics TextEngine::Measure(const TextRequest& request) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/text/TextRequest.h"
@@ -40,6 +41,10 @@ public:
     /// A tag such as "ja" or "zh-TW". It chooses glyph forms, line breaking and the direction of paragraphs.
     void SetLanguage(std::string_view tag);
     const std::string& Language() const;
+    /// Names that no line breaks inside, such as the game's own, which the language's line breaker may not know. Lines
+    /// still break at their spaces and hyphens, and a box too narrow for one of their words still breaks it rather
+    /// than let it overflow.
+    void SetNames(const std::vector<std::string>& names);
 
     /// Whether the request's font can draw every character of its text. The others are drawn as a question mark.
     bool HasInk(const TextRequest& request) const;

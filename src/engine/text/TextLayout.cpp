@@ -39,8 +39,12 @@ void ForEachRun(const PangoLayoutLine& line, Visit visit) {
 /// Finds the size and the line breaks of one text, and then the place of each glyph.
 class Typesetter {
 public:
-    Typesetter(const TextRequest& request, const std::string& language, const FontBook& book)
-        : m_request(request), m_largest(std::max(request.size, 1)), m_paragraph(request, language, book) {
+    Typesetter(const TextRequest& request, const Typography& typography, const FontBook& book)
+        : m_request(request),
+          m_largest(std::max(request.size, 1)),
+          m_paragraph(request, typography.language, book),
+          m_wholeWords(typography.wholeWords) {
+        const std::string& language = typography.language;
         PangoContext* context = book.Context();
         pango_context_set_language(context, pango_language_from_string(language.c_str()));
         pango_context_set_base_dir(context, m_paragraph.IsRightToLeft() ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
@@ -118,7 +122,9 @@ private:
             first = next;
         }
         if (mode == PANGO_WRAP_WORD) {
-            for (const auto& [from, to] : m_paragraph.KoreanWords()) add(pango_attr_allow_breaks_new(FALSE), from, to);
+            for (const auto& [from, to] : m_paragraph.Unbreakable(m_wholeWords)) {
+                add(pango_attr_allow_breaks_new(FALSE), from, to);
+            }
         }
         pango_layout_set_attributes(m_layout.get(), list.get());
     }
@@ -242,6 +248,7 @@ private:
     const TextRequest& m_request;
     int m_largest;
     Paragraph m_paragraph;
+    std::span<const std::string> m_wholeWords;
     Owned<PangoLayout, g_object_unref> m_layout;
 
     /// The size being tried, with its lines and their extent.
@@ -252,8 +259,8 @@ private:
 
 }  // namespace
 
-TextLayout TextLayout::Make(const TextRequest& request, const std::string& language, const FontBook& book) {
-    return Typesetter(request, language, book).Set();
+TextLayout TextLayout::Make(const TextRequest& request, const Typography& typography, const FontBook& book) {
+    return Typesetter(request, typography, book).Set();
 }
 
 }  // namespace solvarra

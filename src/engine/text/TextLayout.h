@@ -13,6 +13,14 @@ namespace solvarra {
 
 class FontBook;
 
+/// What a language asks of every text.
+struct Typography {
+    /// A tag such as "ja" or "zh-TW".
+    std::string language = "en";
+    /// Never broken inside, wherever they stand. In byte order.
+    std::vector<std::string> wholeWords;
+};
+
 /// A text wrapped, fitted and placed in its box.
 ///
 /// Every text is shaped at one size and then scaled, so trying a size means only wrapping at another width, and each
@@ -33,7 +41,7 @@ struct TextLayout {
     };
 
     /// The request's colours, outline and `revealed` play no part.
-    static TextLayout Make(const TextRequest& request, const std::string& language, const FontBook& book);
+    static TextLayout Make(const TextRequest& request, const Typography& typography, const FontBook& book);
 
     TextMetrics metrics;
     /// Canvas units to the layout unit.

@@ -1,10 +1,12 @@
 #include "engine/widgets/Image.h"
+#include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/anim/WayPointData.h"
 #include "screens/menu/UIMenuDay.h"
 #include "screens/menu/UIMenuPaymentGoldItem.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 namespace {
@@ -61,6 +63,20 @@ TEST_F(UIMenuTest, OffersTheNextStepOfTheDay) {
         EXPECT_EQ(HeightOf("BtnOpenRestaurant"), morning.open);
     }
     Shot("menu-ready");
+}
+
+TEST_F(UIMenuTest, GroupsTheGoldAsTheLanguageDoes) {
+    for (const auto& [language, shown] : {std::pair{eLanguageType::German, "1.234.567"},
+                                          {eLanguageType::French, "1\u202F234\u202F567"},
+                                          {eLanguageType::Hindi, "12,34,567"},
+                                          {eLanguageType::English, "1,234,567"}}) {
+        StartInRestaurant([language](GameManager&) {
+            LocalizeManager::Instance().SetCurrLanguage(language);
+            Staging::SetGold(1234567);
+        });
+        Wait(2);
+        EXPECT_EQ(TextOf("Gold"), shown) << EnumName(language);
+    }
 }
 
 TEST_F(UIMenuTest, AsksBeforeOpeningWithIngredientsLeft) {
