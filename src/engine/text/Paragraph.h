@@ -37,6 +37,8 @@ public:
 
 private:
     void IsolateSignedNumbers();
+    /// A word that begins with a slash, such as a folder.
+    void IsolatePaths();
     void ChooseFaces(const Font& font, const FontBook& book);
 
     std::vector<Character> m_characters;
