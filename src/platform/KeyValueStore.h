@@ -18,7 +18,9 @@ public:
 
     explicit KeyValueStore(StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game)
         : m_watch(watch), m_kind(kind) {}
-    virtual ~KeyValueStore() = default;
+    virtual ~KeyValueStore() {
+        if (m_watch) m_watch->Forget(*this);
+    }
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 

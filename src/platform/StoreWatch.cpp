@@ -9,8 +9,8 @@ void StoreWatch::SetListener(Listener listener) {
     if (m_untold && m_listener.onFailing) m_listener.onFailing(*std::exchange(m_untold, std::nullopt));
 }
 
-void StoreWatch::Written(const KeyValueStore& store) {
-    if (m_failing.erase(const_cast<KeyValueStore*>(&store)) == 0 || m_retrying) return;
+void StoreWatch::Written(KeyValueStore& store) {
+    if (m_failing.erase(&store) == 0 || m_retrying) return;
     // There is room again, or the folder can be written: what waits in memory can go too.
     m_retrying = true;
     for (KeyValueStore* other : std::vector(m_failing.begin(), m_failing.end())) other->Flush();
@@ -19,8 +19,8 @@ void StoreWatch::Written(const KeyValueStore& store) {
     m_listener.onWrittenAgain();
 }
 
-void StoreWatch::NotWritten(const KeyValueStore& store, WriteFailure failure) {
-    if (!m_failing.insert(const_cast<KeyValueStore*>(&store)).second || m_failing.size() > 1) return;
+void StoreWatch::NotWritten(KeyValueStore& store, WriteFailure failure) {
+    if (!m_failing.insert(&store).second || m_failing.size() > 1) return;
     if (m_listener.onFailing) {
         m_listener.onFailing(failure);
     } else {

@@ -44,8 +44,10 @@ public:
     /// A failure that has not been told yet is told at once.
     void SetListener(Listener listener);
 
-    void Written(const KeyValueStore& store);
-    void NotWritten(const KeyValueStore& store, WriteFailure failure);
+    void Written(KeyValueStore& store);
+    void NotWritten(KeyValueStore& store, WriteFailure failure);
+    /// The store is gone.
+    void Forget(KeyValueStore& store) { m_failing.erase(&store); }
     bool IsFailing() const { return !m_failing.empty(); }
 
     void FoundDamaged(DamagedCopy copy) { m_damaged.push_back(std::move(copy)); }
