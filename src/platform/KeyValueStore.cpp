@@ -3,30 +3,30 @@
 namespace solvarra {
 
 bool KeyValueStore::Flush() {
-    const std::optional<WriteFailure> failure = Write();
+    std::optional<WriteFailure> failure;
+    if (!m_apart.empty()) failure = KeepApart(m_apart, m_keptApart);
+    if (!failure) m_apart.clear();
+    // Written without what is kept apart only once that is safe.
+    if (!failure) failure = Write();
     if (m_watch && failure) m_watch->NotWritten(*this, *failure);
     if (m_watch && !failure) m_watch->Written(*this);
     return !failure;
 }
 
 std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string>& keys) {
-    Map apart;
+    bool taken = false;
     for (const std::string& key : keys) {
-        if (auto found = m_values.extract(key)) apart.insert(std::move(found));
+        if (auto found = m_values.extract(key)) taken = m_apart.insert(std::move(found)).inserted || taken;
     }
-    if (apart.empty()) return std::nullopt;
-    std::optional<std::string> kept = KeepApart(apart);
-    if (!kept) {
-        // Better in the way than lost.
-        m_values.merge(apart);
-        return std::nullopt;
-    }
+    if (!taken) return std::nullopt;
     Flush();
-    return kept;
+    if (!m_apart.empty()) return std::nullopt;
+    return m_keptApart;
 }
 
-std::optional<std::string> KeyValueStore::KeepApart(const Map&) {
-    return std::string();
+std::optional<WriteFailure> KeyValueStore::KeepApart(const Map&, std::string& where) {
+    where.clear();
+    return std::nullopt;
 }
 
 void KeyValueStore::ReportDamaged(std::string path) {

@@ -37,16 +37,16 @@ public:
     /// later flush tries again.
     bool Flush();
 
-    /// Takes the values of these keys out and keeps them apart, where nothing overwrites them, then flushes. Answers
-    /// where they are kept, or nothing if none was there or they could not be kept and are still in the store.
+    /// Takes the values of these keys out, keeps them apart where nothing overwrites them, then flushes. Answers where
+    /// they are kept, or nothing if none was there or they could not be kept yet: then the store is not written
+    /// without them, and each flush tries again.
     std::optional<std::string> SetAside(const std::vector<std::string>& keys);
 
 protected:
     /// Makes the values last. A failure has been logged.
     virtual std::optional<WriteFailure> Write() { return std::nullopt; }
-    /// Keeps these values where the store's own do not go, and answers where, or nothing if it could not. This base
-    /// forgets them.
-    virtual std::optional<std::string> KeepApart(const Map& values);
+    /// Keeps these values where the store's own do not go, and sets `where` to the place. This base forgets them.
+    virtual std::optional<WriteFailure> KeepApart(const Map& values, std::string& where);
 
     /// Tells the watch that the store was found damaged and where what it held is kept.
     void ReportDamaged(std::string path);
@@ -54,6 +54,9 @@ protected:
     Map m_values;
 
 private:
+    /// Waits to be kept apart.
+    Map m_apart;
+    std::string m_keptApart;
     StoreWatch* m_watch;
     StoreKind m_kind;
 };

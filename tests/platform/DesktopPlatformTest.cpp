@@ -99,6 +99,24 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
     EXPECT_EQ(ReadFile(path + ".damaged-4"), R"({"key": )" + std::string(FileStore::kMostBytes - 8, '['));
 }
 
+TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {
+    ASSERT_TRUE(Save("unreadable"));
+    FileStore store(path, &watch);
+    {
+        const Saboteur readOnly("open", EACCES);
+        EXPECT_FALSE(store.SetAside({"key"}));
+        store.Set("SaveData", "a new game");
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(log.TakeLines().size(), 2U);
+    }
+    EXPECT_EQ(FileStore(path).Get("key"), "unreadable") << "the store is not written without it";
+
+    EXPECT_TRUE(store.Flush());
+    const FileStore next(path);
+    EXPECT_EQ(next.Values(), (KeyValueStore::Map{{"SaveData", "a new game"}}));
+    EXPECT_EQ(FileStore(path + ".damaged-1").Get("key"), "unreadable");
+}
+
 /// Two stores in one folder, as the game's and the records are.
 class StoreWrites : public Store, public Tracked {
 protected:

@@ -93,6 +93,7 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
         return;
     }
     Log::Error("FileStore:: FileStore - {0} is damaged and is set aside as {1}", m_path, aside);
+    DropOldDamagedCopies();
     ReportDamaged(aside);
 }
 
@@ -108,27 +109,31 @@ bool FileStore::Read() {
 }
 
 std::optional<WriteFailure> FileStore::Write() {
-    if (const WriteResult result = ReplaceFile(m_path, TextOf(m_values)); !result)
+    if (const WriteResult result = ReplaceFile(m_path, TextOf(m_values)); !result) {
         return FailureOf(result.error, m_path);
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> FileStore::KeepApart(const Map& values) {
-    std::string aside = NameDamagedCopy();
-    if (!ReplaceFile(aside, TextOf(values))) return std::nullopt;
-    return aside;
+std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
+    where = NameDamagedCopy();
+    if (const WriteResult result = ReplaceFile(where, TextOf(values)); !result) return FailureOf(result.error, where);
+    DropOldDamagedCopies();
+    return std::nullopt;
 }
 
 std::string FileStore::NameDamagedCopy() const {
     const std::set<int> numbers = DamagedCopies(m_path);
-    std::error_code ignored;
-    int dropped = 0;
-    for (const int number : numbers) {
-        if (std::ssize(numbers) - dropped < kDamagedCopiesKept) break;
-        fs::remove_all(Format("{0}.damaged-{1}", m_path, number), ignored);
-        ++dropped;
-    }
     return Format("{0}.damaged-{1}", m_path, numbers.empty() ? 1 : *numbers.rbegin() + 1);
+}
+
+void FileStore::DropOldDamagedCopies() const {
+    const std::set<int> numbers = DamagedCopies(m_path);
+    std::error_code ignored;
+    for (auto number = numbers.begin();
+         std::ssize(numbers) - std::distance(numbers.begin(), number) > kDamagedCopiesKept; ++number) {
+        fs::remove_all(Format("{0}.damaged-{1}", m_path, *number), ignored);
+    }
 }
 
 }  // namespace solvarra

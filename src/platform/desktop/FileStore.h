@@ -17,12 +17,14 @@ public:
 
 private:
     std::optional<WriteFailure> Write() override;
-    std::optional<std::string> KeepApart(const Map& values) override;
+    std::optional<WriteFailure> KeepApart(const Map& values, std::string& where) override;
 
     /// Reads the file into the values, and tells whether it could.
     bool Read();
-    /// A name that no damaged copy has yet. Makes room for it by removing the oldest.
+    /// A name that no damaged copy has yet.
     std::string NameDamagedCopy() const;
+    /// All but the newest few.
+    void DropOldDamagedCopies() const;
 
     std::string m_path;
 };

@@ -44,7 +44,7 @@ void GameManager::LoadData_FromLocal() {
     if (!LoadPlainData(GetDesData(text))) {
         const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)});
         Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept in {0}.",
-                   kept.value_or("the store"));
+                   kept.value_or("memory until the folder can be written"));
         if (kept) Platform::Instance().Watch().FoundDamaged({StoreKind::Game, *kept});
     }
     LoadData_AfterProcess();
