@@ -1,17 +1,28 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/StoreWatch.h"
 
 namespace solvarra {
 
-/// Texts by key. This base keeps them in memory; a store that lasts overrides `Flush`.
+/// Texts by key. This base keeps them in memory; a store that lasts overrides `Write`. Each flush is reported to the
+/// watch, if it has one.
 class KeyValueStore {
 public:
     using Map = std::map<std::string, std::string, std::less<>>;
 
-    virtual ~KeyValueStore() = default;
+    explicit KeyValueStore(StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game)
+        : m_watch(watch), m_kind(kind) {}
+    virtual ~KeyValueStore() {
+        if (m_watch) m_watch->Forget(*this);
+    }
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     const Map& Values() const { return m_values; }
     std::string Get(std::string_view key, std::string_view fallback = {}) const {
@@ -22,11 +33,32 @@ public:
     void Delete(std::string_view key) { m_values.erase(std::string(key)); }
     void DeleteAll() { m_values.clear(); }
 
-    /// Makes the changes last, all of them or none, and tells which. A failure has been logged.
-    virtual bool Flush() { return true; }
+    /// Makes the changes last, all of them or none, and tells which. The values stay as they are either way, so a
+    /// later flush tries again.
+    bool Flush();
+
+    /// Takes the values of these keys out, keeps them apart where nothing overwrites them, then flushes. Answers where
+    /// they are kept, or nothing if none was there or they could not be kept yet: then the store is not written
+    /// without them, and each flush tries again.
+    std::optional<std::string> SetAside(const std::vector<std::string>& keys);
 
 protected:
+    /// Makes the values last. A failure has been logged.
+    virtual std::optional<WriteFailure> Write() { return std::nullopt; }
+    /// Keeps these values where the store's own do not go, and sets `where` to the place. This base forgets them.
+    virtual std::optional<WriteFailure> KeepApart(const Map& values, std::string& where);
+
+    /// Tells the watch that the store was found damaged and where what it held is kept.
+    void ReportDamaged(std::string path);
+
     Map m_values;
+
+private:
+    /// Waits to be kept apart.
+    Map m_apart;
+    std::string m_keptApart;
+    StoreWatch* m_watch;
+    StoreKind m_kind;
 };
 
 }  // namespace solvarra

@@ -10,6 +10,7 @@ namespace solvarra {
 
 class IRandom;
 class KeyValueStore;
+class StoreWatch;
 struct Services;
 
 enum class PlatformKind { Android, IPhone, DevelopmentHost };
@@ -25,6 +26,8 @@ public:
     virtual DateTime Now() const = 0;
     virtual IRandom& RandomSource() = 0;
     virtual KeyValueStore& Store() = 0;
+    /// Hears how the store, the backup and the records fare.
+    virtual StoreWatch& Watch() = 0;
     /// In English: "Korean", "ChineseSimplified", "Unknown".
     virtual std::string SystemLanguage() const = 0;
     virtual Reachability GetReachability() const = 0;

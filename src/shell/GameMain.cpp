@@ -48,6 +48,7 @@ void GameMain::Awake() {
 
     m_popupList->SetActive(true);
     PopupManager::Instance().SetPopupRoot(*m_popupList);
+    if (m_isFirstConnect) game.WatchSaves();
     MessageManager::Instance().AttachListener(eMessageReceiver::GameMain, this);
     game.SetCurrentUIType(eUIType::Title);
     m_UITitle->SetActive(true);

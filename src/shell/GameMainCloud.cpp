@@ -15,6 +15,11 @@ namespace solvarra {
 void GameMain::OnFinishedAppearTitle() {
     constexpr float kPauseBeforeCloud = 1;
     GameManager& game = GameManager::Instance();
+    // What could not be read comes first: the backup may be offered next.
+    if (PopupBase* message = game.TellDamagedFiles()) {
+        message->SetCloseCallback({this, &GameMain::OnFinishedAppearTitle});
+        return;
+    }
     if (game.dayCount() < 2) {
         // Nothing in this version is news to a new player, who may however have an older game in the cloud.
         CloseNotiPopup();

@@ -15,6 +15,7 @@
 
 namespace solvarra {
 
+class PopupBase;
 enum class eUIType;
 
 /// What the player is told about a save before choosing to load it.
@@ -139,6 +140,12 @@ public:
     /// Does nothing until the tutorial is finished.
     void SaveData_ToLocal() const;
     void LoadData_FromLocal();
+    /// From now on the player is told when the game cannot be saved, once until it is saved again, and then that it
+    /// is. Popups must be able to open.
+    void WatchSaves();
+    /// Tells the player, once, that the saved game or the records could not be read and where the damaged files are
+    /// kept. Null if there is nothing to tell.
+    PopupBase* TellDamagedFiles();
     /// The enciphered save text, as the store and the cloud keep it.
     std::string GetSaveData() const;
     std::string GetPlainSaveData() const;

@@ -230,6 +230,7 @@ TEST_F(TextEngineTest, RightToLeftTextKeepsNumbersAndBracketsInPlace) {
         {"ar", "<color=#0000FF>(</color><color=#00FF00>ذهب</color><color=#FF0000>)</color>"},
         {"fa", "<color=#0000FF>Cat</color> <color=#00FF00>گربه</color><color=#FF0000>!</color>"},
         {"ar", "<color=#FF0000>+5</color> <color=#00FF00>3/10</color> <color=#0000FF>05:00</color>"},
+        {"ar", "ذهب\n<color=#FF0000>/</color><color=#00FF00>home</color><color=#0000FF>/cat</color>"},
         {"en", "<color=#FF0000>Cat</color> <color=#00FF00>חתול</color><color=#0000FF>!</color>"},
         {"he", "<color=#0000FF>Cat</color> <color=#00FF00>חתול</color><color=#FF0000>!</color>"},
     };

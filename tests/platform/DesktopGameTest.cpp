@@ -1,22 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "engine/render/ImageFile.h"
 #include "engine/widgets/RawImage.h"
+#include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "popups/records/ReportDetailPopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Saboteur.h"
 
 namespace solvarra {
 namespace {
 
+using testing::Each;
 using testing::HasSubstr;
 
 /// The real game on the real desktop, with a data folder of its own.
@@ -27,6 +32,18 @@ protected:
     ManualClock& Clock() override { return clock; }
     /// As a new process does.
     void ReadFolder() { desktop.emplace(DesktopSettings{folder.Path(), 1, "English", &clock}); }
+
+    /// The message of what could not be read, which names the folder; then it is closed.
+    void TellsOfDamage(std::string_view key) {
+        WaitFor("CommonPopup");
+        Wait(1);
+        Shot(key);
+        EXPECT_EQ(TextOf("Message/Desc"), Format(Localize(key), folder.Path()));
+        Tap("BtnConfirm");
+        WaitUntilGone("CommonPopup");
+    }
+
+    std::string PathOf(std::string_view file) const { return Format("{0}/{1}", folder.Path(), file); }
 
     TemporaryFolder folder;
     ManualClock clock;
@@ -52,6 +69,7 @@ TEST_F(DesktopGame, ATruncatedSaveIsRecoveredFromTheOfferedBackup) {
     }
 
     Start();
+    TellsOfDamage("SystemMessage_SaveDamaged");
     WaitFor("LoadDataPopup");
     Wait(1);
     Shot("BackupOffered");
@@ -67,6 +85,90 @@ TEST_F(DesktopGame, ATruncatedSaveIsRecoveredFromTheOfferedBackup) {
     EnterRestaurant();
     EXPECT_EQ(GameManager::Instance().gold(), 4321);
     EXPECT_EQ(GameManager::Instance().dayCount(), 2);
+}
+
+TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
+    struct Damage {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> files;
+        const char* message;
+        /// Where the game starts.
+        int dayCount;
+    };
+    const std::string unreadable = R"({"SaveData": "garbage", "SaveData_Unreadable1": "older", "stray": "x"})";
+    const Damage damages[] = {
+        {"the store and the backup",
+         {{"store.json", "{"}, {"backup.json", "{\"SaveData"}},
+         "SystemMessage_SaveDamaged",
+         1},
+        {"a save that cannot be deciphered", {{"store.json", unreadable}}, "SystemMessage_SaveDamaged", 1},
+        {"a store larger than memory", {{"store.json", ""}}, "SystemMessage_SaveDamaged", 1},
+        {"the records", {{"records.json", "[[[["}}, "SystemMessage_RecordsDamaged", 2},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        SaveGame();
+        TearDown();
+        for (const auto& [file, content] : damage.files) {
+            std::ofstream(PathOf(file)) << content;
+            if (content.empty()) std::filesystem::resize_file(PathOf(file), std::uintmax_t{64} << 30);
+        }
+        LogRecorder log;
+        ReadFolder();
+        Start();
+        TellsOfDamage(damage.message);
+        Wait(2);
+        EXPECT_FALSE(Shows("CommonPopup")) << "told once";
+        EXPECT_FALSE(Shows("LoadDataPopup"));
+        EXPECT_EQ(GameManager::Instance().dayCount(), damage.dayCount);
+        std::vector<std::string> lines = log.TakeLines();
+        std::ranges::copy(driver->Log().TakeLines(), std::back_inserter(lines));
+        EXPECT_THAT(lines, Each(testing::AnyOf(HasSubstr("damaged"), HasSubstr("cannot be read"), HasSubstr("Base64"),
+                                               HasSubstr("does not use"))));
+        // The live store holds the save alone, or nothing.
+        const FileStore live(PathOf("store.json"));
+        for (const auto& [key, value] : live.Values()) EXPECT_EQ(key, "SaveData");
+        TearDown();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
+}
+
+TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    {
+        const Saboteur fullDisk("write", ENOSPC);
+        Tap("BtnSolvarra");
+        WaitFor("CommonPopup");
+        Wait(1);
+        Shot("SaveFailed_DiskFull");
+        EXPECT_EQ(TextOf("Message/Desc"), Format(Localize("SystemMessage_SaveFailed_DiskFull"), folder.Path()));
+        Tap("BtnConfirm");
+        WaitFor("BtnGoHome");
+        Wait(1);
+        Tap("Shopkeeper01/Slot0");
+        Wait(1);
+        GameManager::Instance().SaveData_ToLocal();
+        Wait(1);
+        EXPECT_FALSE(Shows("CommonPopup")) << "told once";
+        EXPECT_THAT(driver->Log().TakeLines(),
+                    Each(testing::AnyOf(HasSubstr("No space left on device"), HasSubstr("could not be written"))));
+    }
+    const int gold = GameManager::Instance().gold();
+    EXPECT_LT(gold, 4321);
+    Tap("BtnGoHome");
+    Tap("BtnConfirm");
+    WaitFor("CommonPopup");
+    Wait(1);
+    Shot("SavedAgain");
+    EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_SavedAgain"));
+    Tap("BtnConfirm");
+
+    TearDown();
+    ReadFolder();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), gold);
 }
 
 TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {

@@ -4,90 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdarg>
 #include <filesystem>
 #include <functional>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/FileStore.h"
+#include "support/Saboteur.h"
 
 namespace solvarra {
-namespace {
-
-/// While one lives, it sees the system calls that write a file, and can spoil one. The linker leads them here.
-class Saboteur {
-public:
-    static constexpr int kKill = -1;
-
-    /// Call number `victim` fails with `error`, or the process dies just before it.
-    explicit Saboteur(int victim = -1, int error = 0) : m_victim(victim), m_error(error) { s_current = this; }
-    ~Saboteur() { s_current = nullptr; }
-
-    const std::vector<std::string>& Calls() const { return m_calls; }
-
-    static bool Spoils(const char* call) {
-        if (!s_current) return false;
-        s_current->m_calls.emplace_back(call);
-        if (std::ssize(s_current->m_calls) - 1 != s_current->m_victim) return false;
-        if (s_current->m_error == kKill) std::raise(SIGKILL);
-        errno = s_current->m_error;
-        return true;
-    }
-
-    /// Every write is a short one, so that a file can be cut off in its middle.
-    static std::size_t Shorten(std::size_t size) { return s_current ? std::min<std::size_t>(size, 4096) : size; }
-
-private:
-    static inline Saboteur* s_current = nullptr;
-
-    int m_victim;
-    int m_error;
-    std::vector<std::string> m_calls;
-};
-
-}  // namespace
-
-extern "C" {
-
-int __real_open(const char* path, int flags, ...);
-ssize_t __real_write(int file, const void* data, std::size_t size);
-int __real_fsync(int file);
-int __real_close(int file);
-int __real_rename(const char* from, const char* to);
-
-int __wrap_open(const char* path, int flags, ...) {
-    std::va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    return Saboteur::Spoils("open") ? -1 : __real_open(path, flags, mode);
-}
-
-ssize_t __wrap_write(int file, const void* data, std::size_t size) {
-    return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
-}
-
-int __wrap_fsync(int file) {
-    return Saboteur::Spoils("fsync") ? -1 : __real_fsync(file);
-}
-
-int __wrap_close(int file) {
-    // The descriptor is released even by a close that fails.
-    const int result = __real_close(file);
-    return Saboteur::Spoils("close") ? -1 : result;
-}
-
-int __wrap_rename(const char* from, const char* to) {
-    return Saboteur::Spoils("rename") ? -1 : __real_rename(from, to);
-}
-
-}  // extern "C"
-
 namespace {
 
 namespace fs = std::filesystem;

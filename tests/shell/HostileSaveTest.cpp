@@ -84,7 +84,7 @@ TEST_P(HostileSaveTest, TheDayCanBePlayedToItsEnd) {
     Start();
     if (!driver->GetRobot().PlayDay()) Abort("the robot is stuck at " + driver->GetRobot().Whereabouts());
     EXPECT_GE(GameManager::Instance().gold(), 0);
-    EXPECT_EQ(platform.store.Get("SaveData_Unreadable1"), "") << "the save was never played";
+    EXPECT_TRUE(platform.watch.TakeDamaged().empty()) << "the save was never played";
     // The game is right to complain.
     driver->Log().Take();
 }

@@ -219,16 +219,17 @@ TEST_F(SaveTest, GoodsPaidForAtTheMarketAreNotLost) {
     EXPECT_EQ(game.GetDrinkListCount(), 1);
 }
 
-TEST_F(SaveTest, AnUnreadableSaveIsSetAsideOnce) {
+TEST_F(SaveTest, AnUnreadableSaveAndWhatTheGameDoesNotUseLeaveTheStore) {
     const std::string malformed = DESEncryption::Encrypt("[]", build::kSavePassword);
-    for (const std::string& text : {std::string("garbage"), std::string("garbage"), malformed}) {
+    for (const std::string& text : {std::string("garbage"), malformed}) {
         platform.store.Set("SaveData", text);
+        platform.store.Set("SaveData_Unreadable1", "what an older version kept");
         Restart();
-        EXPECT_EQ(log.Take().back().level, LogLevel::Error);
+        EXPECT_THAT(log.TakeLines(), Contains(HasSubstr("the save cannot be read")));
         EXPECT_EQ(game.gold(), 45);
+        EXPECT_TRUE(platform.store.Values().empty()) << "so that no save writes them again";
+        EXPECT_EQ(platform.watch.TakeDamaged().size(), 1U) << "the player is told of the save, not of the rest";
     }
-    EXPECT_EQ(platform.store.Get("SaveData_Unreadable1"), "garbage");
-    EXPECT_EQ(platform.store.Get("SaveData_Unreadable2"), malformed);
 }
 
 TEST_F(SaveTest, AMalformedTextChangesNothing) {

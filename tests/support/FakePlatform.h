@@ -42,6 +42,7 @@ public:
     DateTime Now() const override { return clock.Now(); }
     IRandom& RandomSource() override { return random; }
     KeyValueStore& Store() override { return store; }
+    StoreWatch& Watch() override { return watch; }
     std::string SystemLanguage() const override { return systemLanguage; }
     Reachability GetReachability() const override { return reachability; }
     void Vibrate() override { ++vibrations; }
@@ -57,7 +58,8 @@ public:
     PlatformKind kind = PlatformKind::DevelopmentHost;
     ManualClock clock;
     FakeRandom random;
-    KeyValueStore store;
+    StoreWatch watch;
+    FakeStore store{&watch, StoreKind::Game};
     std::string systemLanguage = "English";
     Reachability reachability = Reachability::ViaLocalNetwork;
     int vibrations = 0;
@@ -68,9 +70,9 @@ public:
     bool answersHeld = false;
     AnswerQueue answers;
     PlainScreens plainScreens;
-    FakeStore records;
+    FakeStore records{&watch, StoreKind::Records};
     FakeGameServices games{records, answers, plainScreens};
-    FakeStore cloudStore;
+    FakeStore cloudStore{&watch, StoreKind::Backup};
     LocalCloudStore cloud{cloudStore, answers};
     FakeNotifications notifications{answers};
     FakeSharing sharing{answers};

@@ -13,8 +13,14 @@
 
 namespace solvarra {
 
+/// A store in memory whose writes a test can make fail.
 struct FakeStore final : KeyValueStore {
-    bool Flush() override { return !failing; }
+    using KeyValueStore::KeyValueStore;
+
+    std::optional<WriteFailure> Write() override {
+        if (!failing) return std::nullopt;
+        return WriteFailure{WriteProblem::DiskFull, "/nowhere"};
+    }
 
     bool failing = false;
 };

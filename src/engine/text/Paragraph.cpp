@@ -96,6 +96,7 @@ Paragraph::Paragraph(const TextRequest& request, const std::string& language, co
     for (const StyledCharacter& styled : ParseText(request.text, request.markup)) m_characters.push_back({styled});
     m_rightToLeft = RunsRightToLeft(m_characters, language);
     if (m_rightToLeft) IsolateSignedNumbers();
+    if (m_rightToLeft) IsolatePaths();
     ChooseFaces(request.font ? *request.font : FontBook::DefaultFont(), book);
 
     for (Character& character : m_characters) {
@@ -169,6 +170,20 @@ void Paragraph::IsolateSignedNumbers() {
         insert(end, kEndOfIsolate);
         insert(sign, kLeftToRightIsolate);
         sign = end + 1;
+    }
+}
+
+// Left alone, the first slash of "/home/cat" would stand at its right end.
+void Paragraph::IsolatePaths() {
+    const auto isSpace = [this](std::size_t i) { return g_unichar_isspace(m_characters[i].code); };
+    for (std::size_t start = 0; start < m_characters.size(); ++start) {
+        if (m_characters[start].code != '/' || (start > 0 && !isSpace(start - 1))) continue;
+        std::size_t end = start;
+        while (end < m_characters.size() && !isSpace(end)) ++end;
+        m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(end), Character{{kEndOfIsolate}});
+        m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(start),
+                            Character{{kLeftToRightIsolate}});
+        start = end + 1;
     }
 }
 

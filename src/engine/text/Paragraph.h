@@ -42,6 +42,8 @@ private:
     void AddKoreanWords(std::vector<std::pair<int, int>>& spans) const;
     void AddNumbers(std::vector<std::pair<int, int>>& spans) const;
     void IsolateSignedNumbers();
+    /// A word that begins with a slash, such as a folder.
+    void IsolatePaths();
     void ChooseFaces(const Font& font, const FontBook& book);
 
     std::vector<Character> m_characters;

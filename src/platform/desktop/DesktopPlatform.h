@@ -38,6 +38,7 @@ public:
     DateTime Now() const override;
     IRandom& RandomSource() override { return m_random; }
     KeyValueStore& Store() override { return m_store; }
+    StoreWatch& Watch() override { return m_watch; }
     std::string SystemLanguage() const override { return m_settings.systemLanguage; }
     Reachability GetReachability() const override { return Reachability::ViaLocalNetwork; }
     void Vibrate() override {}
@@ -50,9 +51,10 @@ public:
 private:
     DesktopSettings m_settings;
     SeededRandom m_random;
-    FileStore m_store{m_settings.dataFolder + "/store.json"};
-    FileStore m_backup{m_settings.dataFolder + "/backup.json"};
-    FileStore m_records{m_settings.dataFolder + "/records.json"};
+    StoreWatch m_watch;
+    FileStore m_store{m_settings.dataFolder + "/store.json", &m_watch, StoreKind::Game};
+    FileStore m_backup{m_settings.dataFolder + "/backup.json", &m_watch, StoreKind::Backup};
+    FileStore m_records{m_settings.dataFolder + "/records.json", &m_watch, StoreKind::Records};
 
     AnswerQueue m_answers;
     PlainScreens m_plainScreens;

@@ -1,33 +1,139 @@
 #include "platform/desktop/FileStore.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/SafeFile.h"
 
 namespace solvarra {
+namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
-FileStore::FileStore(std::string path) : m_path(std::move(path)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(m_path, ignored)) return;
+/// Takes one object of texts and nothing else, and stops at the first thing that is not one: a deep nest of brackets
+/// costs no more than a flat one.
+class FlatReader final : public nlohmann::json_sax<json> {
+public:
+    explicit FlatReader(KeyValueStore::Map& values) : m_values(values) {}
 
-    const json content = json::parse(ReadFile(m_path).value_or(""), nullptr, false);
-    if (content.is_object() && std::all_of(content.begin(), content.end(), std::mem_fn(&json::is_string))) {
-        for (const auto& [key, value] : content.items()) m_values.emplace(key, value.get<std::string>());
-        return;
+    bool start_object(std::size_t) override { return !std::exchange(m_inObject, true); }
+    bool key(string_t& key) override {
+        m_key = std::move(key);
+        return true;
     }
-    const std::string aside = m_path + ".damaged";
-    Log::Error("FileStore:: FileStore - {0} is damaged and is set aside as {1}", m_path, aside);
-    std::filesystem::rename(m_path, aside, ignored);
+    bool string(string_t& value) override {
+        if (!m_inObject) return false;
+        m_values.insert_or_assign(std::move(m_key), std::move(value));
+        return true;
+    }
+    bool end_object() override { return true; }
+
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(number_integer_t) override { return false; }
+    bool number_unsigned(number_unsigned_t) override { return false; }
+    bool number_float(number_float_t, const string_t&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    KeyValueStore::Map& m_values;
+    std::string m_key;
+    bool m_inObject = false;
+};
+
+/// The numbers of the damaged copies of `path` that lie beside it.
+std::set<int> DamagedCopies(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".damaged-";
+    std::set<int> numbers;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        int number = 0;
+        const char* end = name.data() + name.size();
+        if (name.starts_with(prefix) && std::from_chars(name.data() + prefix.size(), end, number).ptr == end) {
+            numbers.insert(number);
+        }
+    }
+    return numbers;
 }
 
-bool FileStore::Flush() {
-    return ReplaceFile(m_path, json(m_values).dump(1, ' ', false, json::error_handler_t::replace) + '\n');
+std::string TextOf(const KeyValueStore::Map& values) {
+    return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+WriteFailure FailureOf(int error, const std::string& path) {
+    const bool full = error == ENOSPC || error == EDQUOT;
+    std::error_code ignored;
+    return {full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable,
+            fs::absolute(path, ignored).parent_path().string()};
+}
+
+}  // namespace
+
+FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
+    : KeyValueStore(watch, kind), m_path(std::move(path)) {
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(m_path, ignored)) || Read()) return;
+
+    m_values.clear();
+    const std::string aside = NameDamagedCopy();
+    if (std::error_code error; fs::rename(m_path, aside, error), error) {
+        Log::Error("FileStore:: FileStore - {0} is damaged and cannot be set aside: {1}", m_path, error.message());
+        return;
+    }
+    Log::Error("FileStore:: FileStore - {0} is damaged and is set aside as {1}", m_path, aside);
+    DropOldDamagedCopies();
+    ReportDamaged(aside);
+}
+
+bool FileStore::Read() {
+    try {
+        const std::optional<std::string> text = ReadFile(m_path, kMostBytes);
+        FlatReader reader(m_values);
+        return text && json::sax_parse(*text, &reader);
+    } catch (const std::exception&) {
+        // Out of memory, or a name that the file system does not take: the file cannot be read.
+        return false;
+    }
+}
+
+std::optional<WriteFailure> FileStore::Write() {
+    if (const WriteResult result = ReplaceFile(m_path, TextOf(m_values)); !result) {
+        return FailureOf(result.error, m_path);
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
+    where = NameDamagedCopy();
+    if (const WriteResult result = ReplaceFile(where, TextOf(values)); !result) return FailureOf(result.error, where);
+    DropOldDamagedCopies();
+    return std::nullopt;
+}
+
+std::string FileStore::NameDamagedCopy() const {
+    const std::set<int> numbers = DamagedCopies(m_path);
+    return Format("{0}.damaged-{1}", m_path, numbers.empty() ? 1 : *numbers.rbegin() + 1);
+}
+
+void FileStore::DropOldDamagedCopies() const {
+    const std::set<int> numbers = DamagedCopies(m_path);
+    std::error_code ignored;
+    for (auto number = numbers.begin();
+         std::ssize(numbers) - std::distance(numbers.begin(), number) > kDamagedCopiesKept; ++number) {
+        fs::remove_all(Format("{0}.damaged-{1}", m_path, *number), ignored);
+    }
 }
 
 }  // namespace solvarra

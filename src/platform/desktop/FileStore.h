@@ -4,14 +4,28 @@
 
 namespace solvarra {
 
-/// A store kept in one JSON file. A file that cannot be read is set aside as "<path>.damaged" and counts as empty.
+/// A store kept in one file: a JSON object of texts. A file that cannot be read, is larger than any store would be or
+/// holds anything else is set aside beside it as "<path>.damaged-<number>", and the store starts empty. Of those
+/// copies, the newest few are kept.
 class FileStore final : public KeyValueStore {
 public:
-    explicit FileStore(std::string path);
+    /// Far above what the game writes: a late game's store is about 100 kB.
+    static constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+    static constexpr int kDamagedCopiesKept = 5;
 
-    bool Flush() override;
+    explicit FileStore(std::string path, StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game);
 
 private:
+    std::optional<WriteFailure> Write() override;
+    std::optional<WriteFailure> KeepApart(const Map& values, std::string& where) override;
+
+    /// Reads the file into the values, and tells whether it could.
+    bool Read();
+    /// A name that no damaged copy has yet.
+    std::string NameDamagedCopy() const;
+    /// All but the newest few.
+    void DropOldDamagedCopies() const;
+
     std::string m_path;
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -19,6 +20,7 @@ public:
     ~Descriptor() {
         if (IsOpen()) ::close(m_number);
     }
+    Descriptor(Descriptor&& other) noexcept : m_number(std::exchange(other.m_number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -38,32 +40,44 @@ private:
     int m_number;
 };
 
-bool Fail(std::string_view step, const std::string& path) {
-    Log::Error("SafeFile:: ReplaceFile - cannot {0} {1}: {2}", step, path, std::strerror(errno));
-    return false;
+/// Logs the failed step and answers its errno.
+int Fail(std::string_view step, const std::string& path) {
+    const int error = errno;
+    Log::Error("SafeFile:: ReplaceFile - cannot {0} {1}: {2}", step, path, std::strerror(error));
+    return error;
 }
 
-bool WriteToDisk(const std::string& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return (file.IsOpen() && file.Write(content) && file.Sync()) || Fail("write", path);
+/// A file that is not there yet. Whatever is in its place, a link or what a killed save left, is removed first, for
+/// it is the game's own name in the game's own folder; a link is never written through.
+Descriptor MakeNew(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    if (Descriptor fresh(path, kFlags); fresh.IsOpen() || errno != EEXIST) return fresh;
+    ::unlink(path.c_str());
+    return Descriptor(path, kFlags);
+}
+
+int WriteToDisk(const std::string& path, std::string_view content) {
+    const Descriptor file = MakeNew(path);
+    return file.IsOpen() && file.Write(content) && file.Sync() ? 0 : Fail("write", path);
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view content) {
+WriteResult ReplaceFile(const std::string& path, std::string_view content) {
     // If the folder cannot be made, the write says so.
     std::error_code ignored;
     const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
     std::filesystem::create_directories(folder, ignored);
 
     const std::string temporary = path + ".new";
-    if (!WriteToDisk(temporary, content) ||
-        (::rename(temporary.c_str(), path.c_str()) != 0 && !Fail("replace", path))) {
+    int error = WriteToDisk(temporary, content);
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = Fail("replace", path);
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return {error};
     }
     const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
-    return (entries.IsOpen() && entries.Sync()) || Fail("sync", folder);
+    return {entries.IsOpen() && entries.Sync() ? 0 : Fail("sync", folder)};
 }
 
 }  // namespace solvarra

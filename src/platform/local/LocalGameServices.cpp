@@ -103,8 +103,8 @@ Score LocalGameServices::BestScore(const std::string& boardId, TimeScope scope) 
 }
 
 void LocalGameServices::Commit(bool changed, ServiceAnswer answer) {
-    const bool kept = !changed || m_store.Flush();
-    m_answers.Post(std::move(answer), kept ? ServiceError() : "the records could not be written");
+    m_unwritten = (m_unwritten || changed) && !m_store.Flush();
+    m_answers.Post(std::move(answer), m_unwritten ? "the records could not be written" : ServiceError());
 }
 
 Action LocalGameServices::AnswerWhenClosed(ServiceAnswer onClosed) {

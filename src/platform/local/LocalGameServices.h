@@ -38,12 +38,13 @@ private:
     /// The rest of every key that begins so.
     std::vector<std::string> KeysUnder(std::string_view prefix) const;
     Score BestScore(const std::string& boardId, TimeScope scope) const;
-    /// Flushes the store if it has changed, and answers how that went.
+    /// Flushes the store if it has changed or was not written last time, and answers how that went.
     void Commit(bool changed, ServiceAnswer answer);
     Action AnswerWhenClosed(ServiceAnswer onClosed);
 
     KeyValueStore& m_store;
     const PlainScreens& m_screens;
+    bool m_unwritten = false;
 };
 
 }  // namespace solvarra

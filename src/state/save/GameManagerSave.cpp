@@ -1,10 +1,14 @@
 #include "state/GameManager.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
 #include "framework/LocalizeManager.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
+#include "popups/common/CommonPopup.h"
 #include "state/save/DESEncryption.h"
 #include "state/save/SaveText.h"
 
@@ -13,37 +17,63 @@ namespace {
 
 constexpr std::string_view kSaveKey = "SaveData";
 
-/// Keeps a save that cannot be read from being overwritten by the next game, and answers the key it is under.
-std::string SetAside(KeyValueStore& store, const std::string& text) {
-    for (int number = 1;; ++number) {
-        std::string key = Format("{0}_Unreadable{1}", kSaveKey, number);
-        const std::string held = store.Get(key);
-        if (!held.empty() && held != text) continue;
-        store.Set(key, text);
-        store.Flush();
-        return key;
-    }
-}
-
 }  // namespace
 
 void GameManager::SaveData_ToLocal() const {
     if (!IsTutorialFinished()) return;
     KeyValueStore& store = Platform::Instance().Store();
     store.Set(kSaveKey, GetSaveData());
+    // The store's watch tells the player if this failed; the next save tries again.
     store.Flush();
 }
 
 void GameManager::LoadData_FromLocal() {
     KeyValueStore& store = Platform::Instance().Store();
+    // The store holds the save alone. Anything else, such as the unreadable saves that older versions kept in it, is
+    // kept apart, so that it is not written again with every save.
+    std::vector<std::string> others;
+    for (const auto& [key, value] : store.Values()) {
+        if (key != kSaveKey) others.push_back(key);
+    }
+    if (const std::optional<std::string> kept = store.SetAside(others)) {
+        Log::Warning("GameManager_SaveData:: LoadData_FromLocal - what the game does not use is kept in {0}", *kept);
+    }
+
     const std::string text = store.Get(kSaveKey);
     if (text.empty()) return;
-
     if (!LoadPlainData(GetDesData(text))) {
-        Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept under the key {0}.",
-                   SetAside(store, text));
+        const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)});
+        Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept in {0}.",
+                   kept.value_or("memory until the folder can be written"));
+        if (kept) Platform::Instance().Watch().FoundDamaged({StoreKind::Game, *kept});
     }
     LoadData_AfterProcess();
+}
+
+void GameManager::WatchSaves() {
+    const auto tellFailure = [](const WriteFailure& failure) {
+        const bool full = failure.problem == WriteProblem::DiskFull;
+        CommonPopup::Tell(
+            Format(Localize(full ? "SystemMessage_SaveFailed_DiskFull" : "SystemMessage_SaveFailed_NotWritable"),
+                   failure.folder));
+    };
+    Platform::Instance().Watch().SetListener({
+        .onFailing = {this, tellFailure},
+        .onWrittenAgain = {this, [] { CommonPopup::Tell(Localize("SystemMessage_SavedAgain")); }},
+    });
+}
+
+PopupBase* GameManager::TellDamagedFiles() {
+    const std::vector<DamagedCopy> copies = Platform::Instance().Watch().TakeDamaged();
+    // A damaged backup costs the player nothing: the game itself is whole, and the next backup replaces it.
+    for (const StoreKind kind : {StoreKind::Game, StoreKind::Records}) {
+        const auto copy = std::ranges::find(copies, kind, &DamagedCopy::kind);
+        if (copy == copies.end()) continue;
+        const std::string folder = std::filesystem::path(copy->path).parent_path().string();
+        return CommonPopup::Tell(Format(
+            Localize(kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged"), folder));
+    }
+    return nullptr;
 }
 
 std::string GameManager::GetSaveData() const {

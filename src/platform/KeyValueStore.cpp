@@ -1,0 +1,36 @@
+#include "platform/KeyValueStore.h"
+
+namespace solvarra {
+
+bool KeyValueStore::Flush() {
+    std::optional<WriteFailure> failure;
+    if (!m_apart.empty()) failure = KeepApart(m_apart, m_keptApart);
+    if (!failure) m_apart.clear();
+    // Written without what is kept apart only once that is safe.
+    if (!failure) failure = Write();
+    if (m_watch && failure) m_watch->NotWritten(*this, *failure);
+    if (m_watch && !failure) m_watch->Written(*this);
+    return !failure;
+}
+
+std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string>& keys) {
+    bool taken = false;
+    for (const std::string& key : keys) {
+        if (auto found = m_values.extract(key)) taken = m_apart.insert(std::move(found)).inserted || taken;
+    }
+    if (!taken) return std::nullopt;
+    Flush();
+    if (!m_apart.empty()) return std::nullopt;
+    return m_keptApart;
+}
+
+std::optional<WriteFailure> KeyValueStore::KeepApart(const Map&, std::string& where) {
+    where.clear();
+    return std::nullopt;
+}
+
+void KeyValueStore::ReportDamaged(std::string path) {
+    if (m_watch) m_watch->FoundDamaged({m_kind, std::move(path)});
+}
+
+}  // namespace solvarra

@@ -1,0 +1,31 @@
+#include "platform/StoreWatch.h"
+
+#include "platform/KeyValueStore.h"
+
+namespace solvarra {
+
+void StoreWatch::SetListener(Listener listener) {
+    m_listener = std::move(listener);
+    if (m_untold && m_listener.onFailing) m_listener.onFailing(*std::exchange(m_untold, std::nullopt));
+}
+
+void StoreWatch::Written(KeyValueStore& store) {
+    if (m_failing.erase(&store) == 0 || m_retrying) return;
+    // There is room again, or the folder can be written: what waits in memory can go too.
+    m_retrying = true;
+    for (KeyValueStore* other : std::vector(m_failing.begin(), m_failing.end())) other->Flush();
+    m_retrying = false;
+    if (IsFailing() || std::exchange(m_untold, std::nullopt)) return;
+    m_listener.onWrittenAgain();
+}
+
+void StoreWatch::NotWritten(KeyValueStore& store, WriteFailure failure) {
+    if (!m_failing.insert(&store).second || m_failing.size() > 1) return;
+    if (m_listener.onFailing) {
+        m_listener.onFailing(failure);
+    } else {
+        m_untold = std::move(failure);
+    }
+}
+
+}  // namespace solvarra

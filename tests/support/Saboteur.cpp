@@ -1,0 +1,65 @@
+#include "support/Saboteur.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+
+namespace solvarra {
+
+bool Saboteur::Spoils(const char* call) {
+    if (!s_current) return false;
+    s_current->m_calls.emplace_back(call);
+    const bool victim = s_current->m_everyCall.empty() ? std::ssize(s_current->m_calls) - 1 == s_current->m_victim
+                                                       : s_current->m_everyCall == call;
+    if (!victim) return false;
+    if (s_current->m_error == kKill) std::raise(SIGKILL);
+    errno = s_current->m_error;
+    return true;
+}
+
+std::size_t Saboteur::Shorten(std::size_t size) {
+    return s_current ? std::min<std::size_t>(size, 4096) : size;
+}
+
+}  // namespace solvarra
+
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int file, const void* data, std::size_t size);
+int __real_fsync(int file);
+int __real_close(int file);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_open(const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return solvarra::Saboteur::Spoils("open") ? -1 : __real_open(path, flags, mode);
+}
+
+ssize_t __wrap_write(int file, const void* data, std::size_t size) {
+    using solvarra::Saboteur;
+    return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
+}
+
+int __wrap_fsync(int file) {
+    return solvarra::Saboteur::Spoils("fsync") ? -1 : __real_fsync(file);
+}
+
+int __wrap_close(int file) {
+    // The descriptor is released even by a close that fails.
+    const int result = __real_close(file);
+    return solvarra::Saboteur::Spoils("close") ? -1 : result;
+}
+
+int __wrap_rename(const char* from, const char* to) {
+    return solvarra::Saboteur::Spoils("rename") ? -1 : __real_rename(from, to);
+}
+
+}  // extern "C"
