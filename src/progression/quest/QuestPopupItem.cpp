@@ -87,7 +87,7 @@ void QuestPopupItem::RefreshQuest() {
     m_tempRewardCount = quest.GetRewardCount();
 
     std::string name = Localize(Format("Quest_{0}", m_questType));
-    if (m_questLevel > 0) name = Format("[Lv.{0}] {1}", m_questLevel, name);
+    if (m_questLevel > 0) name = Format(Localize("Quest_NameLevel"), m_questLevel, name);
     ShowState(m_getRewardComplete ? name : WithProgress(name, m_currCount), kDescWidth, 80);
     m_picture->ShowQuest(m_questType);
 }

@@ -145,6 +145,20 @@ TEST_F(QuestPopupTest, TheDailyVisitStaysCollectedAndTheTopLevelStaysTheTop) {
     Shot("quests-end-below");
 }
 
+TEST_F(QuestPopupTest, AQuestsLevelIsWrittenAsTheLanguageWritesIt) {
+    for (const auto& [language, shown] : {std::pair{eLanguageType::German, "[Stufe 3] Koche Gerichte"},
+                                          {eLanguageType::ChineseSimplified, "[3级] 烹饪菜品"},
+                                          {eLanguageType::Korean, "[Lv.3] 요리 만들기"}}) {
+        StartInRestaurant([language](GameManager&) {
+            LocalizeManager::Instance().SetCurrLanguage(language);
+            QuestData& quest = *Game().GetQuestData(CookFood);
+            while (quest.level() < 3) quest.ResetData();
+        });
+        Open();
+        EXPECT_TRUE(TextOf(Row(CookFood, "Desc")).starts_with(shown)) << EnumName(language);
+    }
+}
+
 TEST_F(QuestPopupTest, GradesAreCollectedInAnyOrderEvenTogether) {
     constexpr auto kFirst = eRestaurantGradeType::Normal;
     constexpr auto kSecond = eRestaurantGradeType::Chick;
