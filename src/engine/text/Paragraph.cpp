@@ -120,8 +120,9 @@ std::vector<std::pair<int, int>> Paragraph::Unbreakable(std::span<const std::str
         const std::string_view head =
             rest.substr(0, static_cast<std::size_t>(g_unichar_to_utf8(character.code, nullptr)));
         const auto headOf = [&head](const std::string& word) { return std::string_view(word).substr(0, head.size()); };
-        for (const std::string& word : std::ranges::equal_range(wholeWords, head, {}, headOf)) {
-            if (rest.starts_with(word)) spans.emplace_back(character.offset, character.offset + std::ssize(word));
+        for (auto word = std::ranges::lower_bound(wholeWords, head, {}, headOf);
+             word != wholeWords.end() && headOf(*word) == head; ++word) {
+            if (rest.starts_with(*word)) spans.emplace_back(character.offset, character.offset + std::ssize(*word));
         }
     }
     return spans;

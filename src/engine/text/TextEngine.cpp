@@ -85,7 +85,7 @@ void TextEngine::SetNames(const std::vector<std::string>& names) {
     std::vector<std::string> words;
     for (const std::string& name : names) AddWords(name, words);
     std::ranges::sort(words);
-    words.erase(std::ranges::unique(words).begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
     if (words != m_state->typography.wholeWords) m_state->layouts.clear();
     m_state->typography.wholeWords = std::move(words);
 }
