@@ -35,12 +35,13 @@ protected:
 
     /// The message of what could not be read, which names the folder; then it is closed.
     void TellsOfDamage(std::string_view key) {
-        WaitFor("CommonPopup");
+        const std::string told = Format(Localize(key), folder.Path());
+        // A message that follows another comes in a popup of its own, while the first is still closing.
+        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, key);
         Wait(1);
         Shot(key);
-        EXPECT_EQ(TextOf("Message/Desc"), Format(Localize(key), folder.Path()));
         Tap("BtnConfirm");
-        WaitUntilGone("CommonPopup");
+        WaitUntil([&] { return !Shows("Message/Desc") || TextOf("Message/Desc") != told; }, "the message to go");
     }
 
     std::string PathOf(std::string_view file) const { return Format("{0}/{1}", folder.Path(), file); }
@@ -91,7 +92,8 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
     struct Damage {
         const char* name;
         std::vector<std::pair<const char*, std::string>> files;
-        const char* message;
+        /// What the start tells, in turn.
+        std::vector<const char*> messages;
         /// Where the game starts.
         int dayCount;
     };
@@ -99,11 +101,15 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
     const Damage damages[] = {
         {"the store and the backup",
          {{"store.json", "{"}, {"backup.json", "{\"SaveData"}},
-         "SystemMessage_SaveDamaged",
+         {"SystemMessage_SaveDamaged"},
          1},
-        {"a save that cannot be deciphered", {{"store.json", unreadable}}, "SystemMessage_SaveDamaged", 1},
-        {"a store larger than memory", {{"store.json", ""}}, "SystemMessage_SaveDamaged", 1},
-        {"the records", {{"records.json", "[[[["}}, "SystemMessage_RecordsDamaged", 2},
+        {"a save that cannot be deciphered", {{"store.json", unreadable}}, {"SystemMessage_SaveDamaged"}, 1},
+        {"a store larger than memory", {{"store.json", ""}}, {"SystemMessage_SaveDamaged"}, 1},
+        {"the records", {{"records.json", "[[[["}}, {"SystemMessage_RecordsDamaged"}, 2},
+        {"the store, the backup and the records",
+         {{"store.json", "{"}, {"backup.json", "{"}, {"records.json", "[[[["}},
+         {"SystemMessage_SaveDamaged", "SystemMessage_RecordsDamaged"},
+         1},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -116,9 +122,9 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
         LogRecorder log;
         ReadFolder();
         Start();
-        TellsOfDamage(damage.message);
+        for (const char* message : damage.messages) TellsOfDamage(message);
         Wait(2);
-        EXPECT_FALSE(Shows("CommonPopup")) << "told once";
+        EXPECT_FALSE(Shows("Message/Desc")) << "told once";
         EXPECT_FALSE(Shows("LoadDataPopup"));
         EXPECT_EQ(GameManager::Instance().dayCount(), damage.dayCount);
         std::vector<std::string> lines = log.TakeLines();
@@ -150,7 +156,7 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
         Wait(1);
         GameManager::Instance().SaveData_ToLocal();
         Wait(1);
-        EXPECT_FALSE(Shows("CommonPopup")) << "told once";
+        EXPECT_FALSE(Shows("Message/Desc")) << "told once";
         EXPECT_THAT(driver->Log().TakeLines(),
                     Each(testing::AnyOf(HasSubstr("No space left on device"), HasSubstr("could not be written"))));
     }

@@ -64,12 +64,17 @@ void GameManager::WatchSaves() {
 }
 
 PopupBase* GameManager::TellDamagedFiles() {
-    const std::vector<DamagedCopy> copies = Platform::Instance().Watch().TakeDamaged();
+    StoreWatch& watch = Platform::Instance().Watch();
+    std::vector<DamagedCopy> copies = watch.TakeDamaged();
     // A damaged backup costs the player nothing: the game itself is whole, and the next backup replaces it.
     for (const StoreKind kind : {StoreKind::Game, StoreKind::Records}) {
         const auto copy = std::ranges::find(copies, kind, &DamagedCopy::kind);
         if (copy == copies.end()) continue;
         const std::string folder = std::filesystem::path(copy->path).parent_path().string();
+        // What is not told now is told at the next call, once this message is closed.
+        for (DamagedCopy& other : copies) {
+            if (other.kind != kind && other.kind != StoreKind::Backup) watch.FoundDamaged(std::move(other));
+        }
         return CommonPopup::Tell(Format(
             Localize(kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged"), folder));
     }
