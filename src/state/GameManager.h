@@ -118,6 +118,9 @@ public:
     eTutorialType tutorialType() const { return m_saved.tutorialType; }
     void SetTutorialType(eTutorialType step) { m_saved.tutorialType = step; }
     bool IsTutorialFinished() const { return m_saved.tutorialType >= eTutorialType::AllFinish; }
+    /// Whether the game is saved: from the first day's settlement on, when the tutorial still has its last lines to
+    /// say, so that a finished day is never lost.
+    bool IsSaved() const { return IsTutorialFinished() || m_saved.restaurantData.dayCount() > 1; }
 
     // The explanations that are given only once.
     bool checkTutorial_FirstDrink() const { return m_saved.checkTutorial_FirstDrink; }
@@ -137,7 +140,7 @@ public:
 
     // ---- The save: save/GameManagerSave.cpp
 
-    /// Does nothing until the tutorial is finished.
+    /// Does nothing until the first day has been settled.
     void SaveData_ToLocal() const;
     void LoadData_FromLocal();
     /// From now on the player is told when the game cannot be saved, once until it is saved again, and then that it

@@ -204,6 +204,8 @@ void TutorialPopup::FinishTutorial() {
     game.SetTutorialType(eTutorialType::AllFinish);
     game.ResetCheckTime_AfterTutorial();
     DisappearTutorialAnimation();
+    // Its work is done, and an overlay left open would count as a popup for ever: Escape would close nothing.
+    m_iconGroupCanvasAni->SetOnFinishedAnimationCallback({this, &TutorialPopup::Close});
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshButtons);
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshGoldIcon);
     Send(eMessageReceiver::GameMain, eMessageType::Tutorial_RefreshUISolvarra);
