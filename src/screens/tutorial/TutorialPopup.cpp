@@ -47,7 +47,8 @@ void TutorialPopup::Disappear() {
 }
 
 void TutorialPopup::AppearOnTop() {
-    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>()) overlay->GetNode().SetAsLastSibling();
+    PopupManager& popups = PopupManager::Instance();
+    if (auto* overlay = popups.Find<TutorialPopup>()) popups.BringToFront(*overlay);
     Appear();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "framework/LocalizeManager.h"
 #include "platform/Random.h"
-#include "services/BoardIds.h"
 #include "screens/tutorial/TutorialSteps.h"
+#include "services/BoardIds.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -200,18 +200,6 @@ protected:
     int RecordedBest() const {
         const std::string stored = platform.records.Get(Format("alltime/{0}", board::kMain));
         return stored.empty() ? 0 : std::stoi(stored.substr(stored.find(' ') + 1));
-    }
-
-    /// Presses Escape with nothing open, and expects the exit question.
-    void ExpectExitQuestion(std::string_view when) {
-        SCOPED_TRACE(when);
-        driver->Back();
-        Wait(1);
-        ASSERT_TRUE(Shows("SelectPopup"));
-        EXPECT_EQ(TextOf("Message/Desc"), Localize("GameExit"));
-        driver->Back();
-        driver->Back();
-        Wait(1);
     }
 };
 
