@@ -31,7 +31,7 @@ constexpr Vec2 kDrinkShelf{-120, 480};
 constexpr Vec2 kDessertShelf{120, 480};
 
 void SaveHereAndInCloud() {
-    if (!GameManager::Instance().IsSaved()) return;
+    if (!GameManager::Instance().IsFirstDayOver()) return;
     GameManager::Instance().SaveData_ToLocal();
     PluginManager::Instance().SaveDataAtServer();
 }

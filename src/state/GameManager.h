@@ -118,9 +118,9 @@ public:
     eTutorialType tutorialType() const { return m_saved.tutorialType; }
     void SetTutorialType(eTutorialType step) { m_saved.tutorialType = step; }
     bool IsTutorialFinished() const { return m_saved.tutorialType >= eTutorialType::AllFinish; }
-    /// Whether the game is saved: from the first day's settlement on, when the tutorial still has its last lines to
-    /// say, so that a finished day is never lost.
-    bool IsSaved() const { return IsTutorialFinished() || m_saved.restaurantData.dayCount() > 1; }
+    /// Whether the first day has been settled, or the tutorial is over anyway. From then on the game is saved, so that
+    /// a finished day is never lost, though the tutorial may still have its last lines to say.
+    bool IsFirstDayOver() const { return IsTutorialFinished() || m_saved.restaurantData.dayCount() > 1; }
 
     // The explanations that are given only once.
     bool checkTutorial_FirstDrink() const { return m_saved.checkTutorial_FirstDrink; }

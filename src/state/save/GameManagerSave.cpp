@@ -20,7 +20,7 @@ constexpr std::string_view kSaveKey = "SaveData";
 }  // namespace
 
 void GameManager::SaveData_ToLocal() const {
-    if (!IsSaved()) return;
+    if (!IsFirstDayOver()) return;
     KeyValueStore& store = Platform::Instance().Store();
     store.Set(kSaveKey, GetSaveData());
     // The store's watch tells the player if this failed; the next save tries again.

@@ -246,6 +246,7 @@ TEST_F(FirstDayTest, AFirstDaySettledIsKeptHoweverTheProcessEndsAndTheGuideEndsI
         for (int lines = 0; Step() != eTutorialType::AllFinish; ++lines) {
             if (lines == 5) Abort("the guide says no end of lines");
             WaitFor("NextArrow");
+            if (lines == 0) Shot(Format("first-day-resumed-after-{0}", moment.name));
             lastLine = TextOf("TutorialLine");
             Tap("BtnMessage");
         }
@@ -255,8 +256,11 @@ TEST_F(FirstDayTest, AFirstDaySettledIsKeptHoweverTheProcessEndsAndTheGuideEndsI
         ExpectExitQuestion("after the guide's lines");
         const int gold = game.gold();
 
+        Shot(Format("first-day-finished-after-{0}", moment.name));
         Start();
         EnterRestaurant();
+        Wait(3);
+        Shot(Format("first-day-started-again-after-{0}", moment.name));
         EXPECT_TRUE(GameManager::Instance().IsTutorialFinished());
         EXPECT_EQ(GameManager::Instance().gold(), gold);
     }
