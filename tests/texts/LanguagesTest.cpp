@@ -379,7 +379,7 @@ TEST_F(PersianNames, EveryNameJoinsItsGradeByTheEzafe) {
     for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
         const std::string word = Localize(Format("FoodGradeType_{0}", grade));
         for (const eFoodCategoryType category : {eFoodCategoryType::Food, eFoodCategoryType::FoodMaterial,
-                                                  eFoodCategoryType::Drink, eFoodCategoryType::Dessert}) {
+                                                 eFoodCategoryType::Drink, eFoodCategoryType::Dessert}) {
             const ItemRange range = ItemsOf(category);
             for (int item = range.first; item <= range.last; ++item) {
                 const std::string name = Localize(GameManager::GetFoodItemSpriteName(category, item));
