@@ -204,9 +204,13 @@ void TutorialPopup::FinishTutorial() {
     GameManager& game = GameManager::Instance();
     game.SetTutorialType(eTutorialType::AllFinish);
     game.ResetCheckTime_AfterTutorial();
-    DisappearTutorialAnimation();
     // Its work is done, and an overlay left open would count as a popup for ever: Escape would close nothing.
-    m_iconGroupCanvasAni->SetOnFinishedAnimationCallback({this, &TutorialPopup::Close});
+    if (m_checkPlay) {
+        DisappearTutorialAnimation();
+        m_iconGroupCanvasAni->SetOnFinishedAnimationCallback({this, &TutorialPopup::Close});
+    } else {
+        Close();
+    }
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshButtons);
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshGoldIcon);
     Send(eMessageReceiver::GameMain, eMessageType::Tutorial_RefreshUISolvarra);
