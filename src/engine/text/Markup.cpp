@@ -132,12 +132,17 @@ std::vector<std::pair<std::size_t, std::size_t>> PlainTexts(std::string_view tex
 std::string PlainText(std::string_view text, std::size_t longest) {
     std::string plain;
     Append(plain, kLeftToRightIsolate);
+    const std::u32string characters = Shortened(Visible(text), longest);
     int unbroken = 0;
-    for (const char32_t code : Shortened(Visible(text), longest)) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t code = characters[i];
         Append(plain, code);
         if (code == '<') Append(plain, kWordJoiner);
         unbroken = g_unichar_isspace(code) ? 0 : unbroken + 1;
-        if (code == '/' || unbroken == kLongestUnbroken) {
+        // Inside a long word, only between two of its letters.
+        const bool inWord =
+            i + 1 < characters.size() && g_unichar_isalnum(code) && g_unichar_isalnum(characters[i + 1]);
+        if (code == '/' || (unbroken >= kLongestUnbroken && inWord)) {
             Append(plain, kBreakChance);
             unbroken = 0;
         }
