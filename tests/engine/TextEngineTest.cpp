@@ -272,6 +272,14 @@ TEST_F(TextEngineTest, AnOutsideTextIsShownAsItIsAndRunsLeftToRight) {
     EXPECT_TRUE(shortened.fits);
     EXPECT_EQ(shortened.fontSize, narrow.minSize);
     EXPECT_GE(shortened.lineCount, 3);
+
+    // A Korean word stays whole, but a folder of Korean names still breaks after its slashes.
+    engine.SetLanguage("ko");
+    const TextMetrics korean =
+        engine.Measure(Request(PlainText("/home/고양이/저장된게임/솔바라식당", 160), {400, 400}));
+    EXPECT_TRUE(korean.fits);
+    EXPECT_EQ(korean.fontSize, 60);
+    EXPECT_GE(korean.lineCount, 2);
 }
 
 TEST_F(TextEngineTest, AChangeOfLanguageLaysTextsOutAgain) {

@@ -63,11 +63,6 @@ bool RunsRightToLeft(std::span<const Character> characters, const std::string& l
     return decisive != characters.end() && IsRightToLeftLetter(*decisive);
 }
 
-/// Where a word ends: a space, or a chance to break that takes no room.
-bool IsWordGap(char32_t code) {
-    return g_unichar_isspace(code) || code == 0x200B;
-}
-
 bool IsInvisible(char32_t code) {
     return g_unichar_isspace(code) || g_unichar_type(code) == G_UNICODE_FORMAT;
 }
@@ -138,7 +133,7 @@ void Paragraph::AddKoreanWords(std::vector<std::pair<int, int>>& spans) const {
     int start = 0;
     bool korean = false;
     for (const Character& character : m_characters) {
-        if (IsWordGap(character.code)) {
+        if (g_unichar_isspace(character.code)) {
             if (std::exchange(korean, false)) spans.emplace_back(start, character.offset);
             start = character.offset + g_unichar_to_utf8(character.code, nullptr);
         }
