@@ -7,6 +7,7 @@
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/render/ImageFile.h"
 #include "engine/widgets/RawImage.h"
 #include "framework/LocalizeManager.h"
@@ -40,7 +41,7 @@ protected:
 
     /// The message of what could not be read, which names the folder; then it is closed.
     void TellsOfDamage(std::string_view key) {
-        const std::string told = Format(Localize(key), folder.Path());
+        const std::string told = Localize(key, OutsideText{folder.Path()});
         // A message that follows another comes in a popup of its own, while the first is still closing.
         WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, key);
         Wait(1);
@@ -153,7 +154,7 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
         WaitFor("CommonPopup");
         Wait(1);
         Shot("SaveFailed_DiskFull");
-        EXPECT_EQ(TextOf("Message/Desc"), Format(Localize("SystemMessage_SaveFailed_DiskFull"), folder.Path()));
+        EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_SaveFailed_DiskFull", OutsideText{folder.Path()}));
         Tap("BtnConfirm");
         WaitFor("BtnGoHome");
         Wait(1);
@@ -198,8 +199,10 @@ TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {
     WaitUntilGone("ScreenShotPopup");
     WaitUntilGone("LoadingPopup", 1);
     Shot("PictureSaved");
-    const std::string message = TextOf("Message/Desc");
-    const std::string path = message.substr(message.find('\n') + 1);
+    // The path runs left to right, and may break after its slashes.
+    std::string path = TextOf("Message/Desc");
+    path.erase(0, path.find('\n') + 1);
+    for (const char* invisible : {"\u2066", "\u2069", "\u200B"}) path = ReplaceAll(path, invisible, "");
     EXPECT_THAT(path, testing::StartsWith(folder.Path()));
     EXPECT_TRUE(ReadFile(path) == EncodeJpeg(picture, 90));
 }

@@ -79,9 +79,8 @@ void GameManager::LoadData_FromLocal() {
 void GameManager::WatchSaves() {
     const auto tellFailure = [](const WriteFailure& failure) {
         const bool full = failure.problem == WriteProblem::DiskFull;
-        CommonPopup::Tell(
-            Format(Localize(full ? "SystemMessage_SaveFailed_DiskFull" : "SystemMessage_SaveFailed_NotWritable"),
-                   failure.folder));
+        CommonPopup::Tell(Localize(full ? "SystemMessage_SaveFailed_DiskFull" : "SystemMessage_SaveFailed_NotWritable",
+                                   OutsideText{failure.folder}));
     };
     Platform::Instance().Watch().SetListener({
         .onFailing = {this, tellFailure},
@@ -101,8 +100,9 @@ PopupBase* GameManager::TellDamagedFiles() {
         for (DamagedCopy& other : copies) {
             if (other.kind != kind && other.kind != StoreKind::Backup) watch.FoundDamaged(std::move(other));
         }
-        return CommonPopup::Tell(Format(
-            Localize(kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged"), folder));
+        return CommonPopup::Tell(
+            Localize(kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged",
+                     OutsideText{folder}));
     }
     return nullptr;
 }
