@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,19 +274,23 @@ TEST_F(StoreWrites, WhatIsWrittenCanBeReadBackAndWhatCouldNotBeIsNotWritten) {
 }
 
 TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can make the files of another account";
     constexpr uid_t kNobody = 65534;
     constexpr gid_t kNoGroup = 65534;
-    // The player's folder, with the files of another account in it: as after a restore, or a start with sudo.
+    // The player's folder, with the files of another account in it: as after a restore, or a start with sudo. Only
+    // root can make those; anyone else takes files that their owner may not read.
+    const bool root = geteuid() == 0;
+    const fs::perms mode = root ? fs::perms(0600) : fs::perms::none;
     const std::string data = folder.Path() + "/data";
     const std::vector<std::string> files = {data + "/store.json", data + "/backup.json", data + "/records.json"};
     fs::create_directories(data);
     for (const std::string& file : files) {
         std::ofstream(file) << R"({"SaveData": "another account's game"})";
-        fs::permissions(file, fs::perms(0600));
+        fs::permissions(file, mode);
     }
-    ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNoGroup), 0);
-    ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
+    if (root) {
+        ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
+    }
     const std::map<std::string, std::string> before = FilesIn(data);
 
     const pid_t child = fork();
@@ -295,7 +300,7 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
             ++step;
             if (!holds) _exit(step);
         };
-        check(setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0);
+        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
         ManualClock clock;
         DesktopPlatform desktop({data, 1, "English", &clock});
         check(desktop.Store().Values().empty());
@@ -321,7 +326,10 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     EXPECT_EQ(FileStore(files[0]).Get("SaveData"), "a new game");
     after.erase(files[0]);
     EXPECT_EQ(after.extract(data + "/theirs.json").mapped(), before.at(files[0]));
-    EXPECT_EQ(fs::status(data + "/theirs.json").permissions(), fs::perms(0600));
+    struct stat theirs {};
+    ASSERT_EQ(stat((data + "/theirs.json").c_str(), &theirs), 0);
+    EXPECT_EQ(theirs.st_uid, geteuid());
+    EXPECT_EQ(fs::status(data + "/theirs.json").permissions(), mode);
     EXPECT_EQ(after.at(files[1]), before.at(files[1]));
     EXPECT_EQ(after.at(files[2]), before.at(files[2]));
     EXPECT_THAT(DamagedCopies(), testing::IsEmpty());
