@@ -31,6 +31,8 @@ public:
     /// In English: "Korean", "ChineseSimplified", "Unknown".
     virtual std::string SystemLanguage() const = 0;
     virtual Reachability GetReachability() const = 0;
+    /// Whether `Vibrate` does anything.
+    virtual bool CanVibrate() const = 0;
     virtual void Vibrate() = 0;
     /// Hands the address to the system, and tells whether it was taken.
     virtual bool OpenUrl(const std::string& url) = 0;

@@ -94,11 +94,15 @@ public:
 
     // ---- Reminders: PluginManager_Notifications.cpp
 
+    /// Whether the device shows reminders at all. The settings offer their switch only then.
+    bool CanNotify() const;
     void SettingPushNotification();
     void CancelPushNotification();
 
     // ---- Sharing a picture: PluginManager_Media.cpp
 
+    /// Whether that app is there. The share sheet always is.
+    bool CanShare(ShareTarget target) const;
     /// Tells the player if that app is not there.
     void Share(ShareTarget target, const Bitmap& picture);
 
@@ -108,6 +112,8 @@ public:
     /// Calls back when the form was dismissed without an error.
     void ShowPrivacyOptionsForm(Action onDismissed);
     bool IsPrivacyOptionsRequired() const;
+    /// Whether there is anything that the player may choose. The settings offer the form only then.
+    bool HasPrivacyOptions() const;
 
     /// Another full-screen surface is in front, or no longer is.
     void DisableAppOpenAD() { m_checkShowOtherAD = true; }

@@ -33,6 +33,10 @@ bool PluginManager::OnConsentFormDismissed(const ServiceError& error) {
     return true;
 }
 
+bool PluginManager::HasPrivacyOptions() const {
+    return GetServices().consent.HasPrivacyOptions();
+}
+
 bool PluginManager::IsPrivacyOptionsRequired() const {
     return GetServices().consent.GetPrivacyOptions() == PrivacyOptions::Required;
 }

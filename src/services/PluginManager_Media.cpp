@@ -26,6 +26,10 @@ std::string_view FailurePattern(ShareTarget target) {
 
 }  // namespace
 
+bool PluginManager::CanShare(ShareTarget target) const {
+    return target == ShareTarget::Sheet || GetServices().sharing.IsAvailable(target);
+}
+
 void PluginManager::Share(ShareTarget target, const Bitmap& picture) {
     ISharing& sharing = GetServices().sharing;
     if (!sharing.IsAvailable(target)) {

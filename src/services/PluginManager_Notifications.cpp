@@ -47,6 +47,10 @@ void PluginManager::OnFinishedRequestPermission(NotificationPermission permissio
     if (!error && permission == NotificationPermission::Authorized) SettingPushNotification();
 }
 
+bool PluginManager::CanNotify() const {
+    return GetServices().notifications.IsAvailable();
+}
+
 void PluginManager::SettingPushNotification() {
     const GameManager& game = GameManager::Instance();
     if (!game.push() || Platform::Instance().Kind() == PlatformKind::DevelopmentHost) return;

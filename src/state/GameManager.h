@@ -139,6 +139,9 @@ public:
 
     /// Does nothing until the tutorial is finished.
     void SaveData_ToLocal() const;
+    /// Keeps the settings and the language at once, whatever else has changed since the last save point: in the stored
+    /// game, or in a record of their own while there is none.
+    void SaveSettings() const;
     void LoadData_FromLocal();
     /// From now on the player is told when the game cannot be saved, once until it is saved again, and then that it
     /// is. Popups must be able to open.

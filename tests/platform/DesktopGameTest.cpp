@@ -16,6 +16,8 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileStore.h"
 #include "popups/records/ReportDetailPopup.h"
+#include "popups/settings/OptionPopup.h"
+#include "progression/report/RestaurantGradeUpgradePopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
@@ -35,7 +37,10 @@ protected:
 
     ManualClock& Clock() override { return clock; }
     /// As a new process does.
-    void ReadFolder() { desktop.emplace(DesktopSettings{folder.Path(), 1, "English", &clock}); }
+    void ReadFolder(std::string systemLanguage = "English") {
+        desktop.reset();
+        desktop.emplace(DesktopSettings{folder.Path(), 1, std::move(systemLanguage), &clock});
+    }
 
     /// The message of what could not be read, which names the folder; then it is closed.
     void TellsOfDamage(std::string_view key) {
@@ -269,6 +274,65 @@ TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {
     const std::string path = message.substr(message.find('\n') + 1);
     EXPECT_THAT(path, testing::StartsWith(folder.Path()));
     EXPECT_TRUE(ReadFile(path) == EncodeJpeg(picture, 90));
+}
+
+TEST_F(DesktopGame, MusicSwitchedOffAtTheTitleOfANewGameStaysOff) {
+    Start();
+    Tap("BtnOption");
+    Tap("BtnSound");
+    // The window's close button.
+    desktop->Quit();
+    TearDown();
+
+    ReadFolder();
+    Start();
+    WaitFor("BtnStart");
+    EXPECT_FALSE(GameManager::Instance().sound());
+    EXPECT_FALSE(GameManager::Instance().IsTutorialFinished());
+}
+
+TEST_F(DesktopGame, OffersNoSwitchOrShareThatTheDesktopCannotKeep) {
+    const auto expectOnlyTheSheet = [&](std::string_view bar) {
+        for (const char* app : {"BtnFaceBook", "BtnTwitter", "BtnInstagram", "BtnWhatsApp"}) {
+            EXPECT_FALSE(Shows(Format("{0}/{1}", bar, app))) << bar << ' ' << app;
+        }
+        EXPECT_NEAR(WaitFor(Format("{0}/BtnEtc", bar)).ScreenPosition().x, 0, 1) << bar << " stands in the middle";
+    };
+    for (const char* language : {"English", "German", "Thai", "Arabic", "Korean"}) {
+        SCOPED_TRACE(language);
+        TearDown();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        ReadFolder(language);
+        StartInRestaurant();
+
+        PopupManager::Instance().Show<OptionPopup>();
+        WaitFor("OptionPopup/Group/CloseHint");
+        Shot(Format("desktop-settings-{0}", language));
+        for (const char* absent : {"BtnVibration", "BtnNotification", "BtnUpdatePrivacy"}) {
+            EXPECT_FALSE(Shows(absent)) << absent;
+        }
+        const Node& toggles = WaitFor("Panel/Toggles");
+        EXPECT_NEAR(WaitFor("Toggles/BtnSound").ScreenPosition().y, toggles.ScreenPosition().y, 3) << "one row";
+        EXPECT_LT(toggles.Size().y, 150);
+        driver->Back();
+        WaitUntilGone("OptionPopup");
+
+        Tap("BtnRanking");
+        WaitFor("RankingPopup/Group/CloseHint");
+        Wait(1);
+        Shot(Format("desktop-ranking-{0}", language));
+        expectOnlyTheSheet("RankingPopup/Group/ShareBar");
+        driver->Back();
+        WaitUntilGone("RankingPopup");
+
+        PopupManager::Instance().Show<RestaurantGradeUpgradePopup>()->Init(eRestaurantGradeType::Chick);
+        Wait(1.5F);
+        Shot(Format("desktop-gradeup-{0}", language));
+        expectOnlyTheSheet("RestaurantGradeUpgradePopup/Group/ShareBar");
+        driver->Back();
+        WaitUntilGone("RestaurantGradeUpgradePopup");
+    }
 }
 
 }  // namespace

@@ -131,8 +131,11 @@ TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {
             writers.push_back(child);
             continue;
         }
+        // Each writes all the time, and reads only at its start.
+        FileStore store(path);
         for (int save = 0; save < kSaves; ++save) {
-            if (!Save(save % 2 ? kNew : kOld)) _exit(EXIT_FAILURE);
+            store.Set("SaveData", save % 2 ? kNew : kOld);
+            if (!store.Flush()) _exit(EXIT_FAILURE);
         }
         _exit(kSaved);
     }

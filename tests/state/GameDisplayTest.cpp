@@ -53,6 +53,11 @@ TEST_F(GameDisplayTest, EachLanguageJoinsGradeAndNameInItsOwnOrderAndForm) {
         {Thai, Category::FoodMaterial, 101, Grade::Rare, "หัวหอม((หายาก))"},
         {ChineseSimplified, Category::FoodMaterial, 101, Grade::Rare, "((稀有))洋葱"},
         {Korean, Category::FoodMaterial, 101, Grade::SuperRare, "((슈퍼 레어)) 양파"},
+        {Polish, Category::Drink, 205, Grade::Rare, "((Wyborne)) kakao"},
+        {Polish, Category::Food, 8, Grade::SuperRare, "((Superwyborna)) zupa cebulowa"},
+        {Persian, Category::Drink, 202, Grade::Rare, "آبجوی ((کمیاب))"},
+        {Persian, Category::Drink, 203, Grade::Rare, "قهوهٔ ((کمیاب))"},
+        {Persian, Category::Food, 4, Grade::Rare, "همبرگر ((کمیاب))"},
         {German, Category::FoodMaterial, 101, Grade::Normal, "Zwiebel"},
     };
     for (const auto& [language, category, number, grade, name] : cases) {

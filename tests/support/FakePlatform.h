@@ -45,6 +45,7 @@ public:
     StoreWatch& Watch() override { return watch; }
     std::string SystemLanguage() const override { return systemLanguage; }
     Reachability GetReachability() const override { return reachability; }
+    bool CanVibrate() const override { return vibrates; }
     void Vibrate() override { ++vibrations; }
     bool OpenUrl(const std::string& url) override {
         openedUrls.push_back(url);
@@ -62,6 +63,7 @@ public:
     FakeStore store{&watch, StoreKind::Game};
     std::string systemLanguage = "English";
     Reachability reachability = Reachability::ViaLocalNetwork;
+    bool vibrates = true;
     int vibrations = 0;
     std::vector<std::string> openedUrls;
     bool opensUrls = true;

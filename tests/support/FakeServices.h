@@ -70,6 +70,8 @@ struct FakeGameServices final : LocalGameServices {
 struct FakeNotifications final : INotifications {
     explicit FakeNotifications(AnswerQueue& queue) : answers(queue) {}
 
+    bool IsAvailable() const override { return available; }
+
     void GetPermission(Callback<NotificationPermission> answer) override { answers.Post(answer, permission); }
     void RequestPermission(Callback<NotificationPermission, const ServiceError&> answer) override {
         ++requests;
@@ -82,6 +84,7 @@ struct FakeNotifications final : INotifications {
     void Cancel(const std::string& id) override { scheduled.erase(id); }
 
     AnswerQueue& answers;
+    bool available = true;
     NotificationPermission permission = NotificationPermission::Denied;
     NotificationPermission playersChoice = NotificationPermission::Authorized;
     int requests = 0;
@@ -126,12 +129,14 @@ struct FakeAppStore final : IAppStore {
 struct FakeConsent final : NoConsentRequired {
     using NoConsentRequired::NoConsentRequired;
 
+    bool HasPrivacyOptions() const override { return hasPrivacyOptions; }
     PrivacyOptions GetPrivacyOptions() const override { return privacyOptions; }
     void Answer(ServiceAnswer answer) override {
         ++requests;
         m_answers.Post(answer, error);
     }
 
+    bool hasPrivacyOptions = true;
     PrivacyOptions privacyOptions = PrivacyOptions::NotRequired;
     ServiceError error;
     int requests = 0;

@@ -363,6 +363,45 @@ TEST_P(Languages, EveryAnimationHoldsItsTextsAtEveryFrame) {
     Watch(2.5F);
 }
 
+using PersianNames = GameTest;
+
+/// Persian writes the grade after the name, joined by the ezafe, which a name ending in a vowel shows in writing: a
+/// "ی" after ا and و, a hamza over a silent ه ("آبجوی کمیاب", "قهوهٔ کمیاب"). Without it "آبجو کمیاب" says that
+/// beer is scarce.
+TEST_F(PersianNames, EveryNameJoinsItsGradeByTheEzafe) {
+    SaveGame([](GameManager&) { LocalizeManager::Instance().SetCurrLanguage(eLanguageType::Persian); });
+    StartStage();
+    const auto ezafe = [](const std::string& name) -> std::string {
+        if (name.ends_with("ا") || name.ends_with("و")) return "ی";
+        if (name.ends_with("ه")) return "\u0654";
+        return "";
+    };
+    for (const eFoodGradeType grade : {eFoodGradeType::Rare, eFoodGradeType::SuperRare}) {
+        const std::string word = Localize(Format("FoodGradeType_{0}", grade));
+        for (const eFoodCategoryType category : {eFoodCategoryType::Food, eFoodCategoryType::FoodMaterial,
+                                                 eFoodCategoryType::Drink, eFoodCategoryType::Dessert}) {
+            const ItemRange range = ItemsOf(category);
+            for (int item = range.first; item <= range.last; ++item) {
+                const std::string name = Localize(GameManager::GetFoodItemSpriteName(category, item));
+                EXPECT_EQ(category == eFoodCategoryType::Food
+                              ? GameManager::GetFoodName(item, grade)
+                              : GameManager::GetFoodItemName(category, eFoodItemType{item}, grade),
+                          Format("{0}{1} (({2}))", name, ezafe(name), word));
+            }
+        }
+    }
+
+    // As the player reads them: a drink and a dish that end in a vowel.
+    using enum eFoodGradeType;
+    PopupManager::Instance().Show<ItemInformationPopup>()->Init(eFoodCategoryType::Drink, eFoodItemType{203}, Rare);
+    Wait(1);
+    Shot("Persian-ezafe-drink");
+    PopupManager::Instance().Get<ItemInformationPopup>()->CloseConfirm();
+    PopupManager::Instance().Show<FoodInformationPopup>()->Init(5, "100", SuperRare);
+    Wait(1);
+    Shot("Persian-ezafe-dish");
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Languages, testing::ValuesIn(EnumValues<eLanguageType>()),
                          [](const auto& language) { return std::string(EnumName(language.param)); });
 

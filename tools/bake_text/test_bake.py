@@ -74,6 +74,19 @@ class BakeTest(unittest.TestCase):
         }
         self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
+    def test_lets_the_name_change_before_its_grade(self):
+        english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_Gender = none\nFoodGradeType_WithName = (({0})) {1}\n"
+        join = "FoodGradeType_WithName = plain: {1} (({0})) | ye: {1}y (({0}))\n"
+        cases = {
+            join + "FoodGradeType_Rare = Rara\nOnion_Gender = ye": None,
+            join + "FoodGradeType_Rare = Rara\nOnion_Gender = none": "FoodGradeType_WithName has no form for none",
+            "FoodGradeType_WithName = plain: {1} | ye: {1}y (({0}))\nFoodGradeType_Rare = Rara\nOnion_Gender = ye": (
+                "the form for plain has the placeholders {1}"
+            ),
+            "FoodGradeType_WithName = (({0})) {1:lower}\nFoodGradeType_Rare = Rara\nOnion_Gender = none": None,
+        }
+        self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
+
     def test_can_require_every_language(self):
         errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")
         self.assertIn("Hindi.txt: cannot be read", errors)

@@ -16,8 +16,10 @@ PLACEHOLDER = re.compile(r"\{\d+(?::[^{}]*)?\}")
 HIGHLIGHT_MARK = re.compile(r"\({2,3}|\){2,3}")
 NOT_ALLOWED_IN_XML = re.compile("[\x00-\x08\x0b-\x1f\ufffe\uffff]")
 
-# The grades that the game joins to a name, and the ending of the key that gives a name's grammatical gender.
-GRADES_WITH_NAMES = ("FoodGradeType_Rare", "FoodGradeType_SuperRare")
+# The grades that the game joins to a name, the pattern that joins them, and the ending of the key that gives a name's
+# grammatical gender. The pattern too may take a form for each gender, where the name changes before its grade (the
+# Persian ezafe).
+GRADES_WITH_NAMES = ("FoodGradeType_Rare", "FoodGradeType_SuperRare", "FoodGradeType_WithName")
 GENDER_SUFFIX = "_Gender"
 NO_GENDER = "none"
 GENDER = re.compile(r"[a-z]+(?:-[a-z]+)*")
@@ -44,8 +46,8 @@ def describe_placeholders(text):
 
 
 def read_forms(text):
-    """The forms of a grade by gender, "masculine: Redkiy | feminine: Redkaya"; None for a single word."""
-    if ":" not in text:
+    """The forms of a grade by gender, "masculine: Redkiy | feminine: Redkaya"; None for a single word or pattern."""
+    if ":" not in PLACEHOLDER.sub("", text):
         return None
     forms = {}
     for piece in text.split("|"):
@@ -93,6 +95,10 @@ class TextFile:
         for key, forms in graded.items():
             if forms == {}:
                 self._refuse(key, "expected the grade, or forms such as 'masculine: word | feminine: word'")
+            wanted = describe_placeholders(self.texts[key])
+            for gender, form in (forms or {}).items():
+                if describe_placeholders(form) != wanted:
+                    self._refuse(key, f"the form for {gender} has the placeholders {describe_placeholders(form)}")
         forms = {key: forms for key, forms in graded.items() if forms}
         for key, gender in genders.items():
             if key.removesuffix(GENDER_SUFFIX) not in self.texts:

@@ -46,6 +46,7 @@ public:
     StoreWatch& Watch() override { return m_watch; }
     std::string SystemLanguage() const override { return m_settings.systemLanguage; }
     Reachability GetReachability() const override { return Reachability::ViaLocalNetwork; }
+    bool CanVibrate() const override { return false; }
     void Vibrate() override {}
     bool OpenUrl(const std::string& url) override;
     Services GetServices() override {

@@ -12,6 +12,8 @@ class NoNotifications final : public INotifications {
 public:
     explicit NoNotifications(AnswerQueue& answers) : m_answers(answers) {}
 
+    bool IsAvailable() const override { return false; }
+
     void GetPermission(Callback<NotificationPermission> answer) override {
         m_answers.Post(std::move(answer), NotificationPermission::Denied);
     }
@@ -42,6 +44,7 @@ public:
     void UpdateInformation(ServiceAnswer answer) override { Answer(std::move(answer)); }
     void ShowFormIfRequired(ServiceAnswer onDismissed) override { Answer(std::move(onDismissed)); }
     void ShowPrivacyOptionsForm(ServiceAnswer onDismissed) override { Answer(std::move(onDismissed)); }
+    bool HasPrivacyOptions() const override { return false; }
     PrivacyOptions GetPrivacyOptions() const override { return PrivacyOptions::NotRequired; }
     bool CanRequestAds() const override { return false; }
 

@@ -14,6 +14,8 @@ public:
     virtual void UpdateInformation(ServiceAnswer answer) = 0;
     virtual void ShowFormIfRequired(ServiceAnswer onDismissed) = 0;
     virtual void ShowPrivacyOptionsForm(ServiceAnswer onDismissed) = 0;
+    /// Whether there is anything that the player may choose, and so a form of privacy options to show.
+    virtual bool HasPrivacyOptions() const = 0;
     virtual PrivacyOptions GetPrivacyOptions() const = 0;
     virtual bool CanRequestAds() const = 0;
 };

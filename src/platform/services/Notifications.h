@@ -20,6 +20,9 @@ class INotifications {
 public:
     virtual ~INotifications() = default;
 
+    /// Whether the device shows them at all.
+    virtual bool IsAvailable() const = 0;
+
     virtual void GetPermission(Callback<NotificationPermission> answer) = 0;
     /// For badge, sound and alert, after the platform's own explanation.
     virtual void RequestPermission(Callback<NotificationPermission, const ServiceError&> answer) = 0;

@@ -44,6 +44,7 @@ void OptionPopup::OnClickUpdatePrivacy() {
 }
 
 void OptionPopup::RefreshPrivacy() {
+    if (!m_btnUpdatePrivacyLabel) return;
     const bool required = PluginManager::Instance().IsPrivacyOptionsRequired();
     m_btnUpdatePrivacyLabel->SetText(
         Format(Localize(required ? "OptionPopup_UpdatePrivacy_On" : "OptionPopup_UpdatePrivacy_Off"),

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "framework/TapToClosePopup.h"
+#include "popups/settings/SettingSwitch.h"
 #include "state/CallBackType.h"
 
 namespace solvarra {
 
-/// The settings. They take effect at once, and reach the save at the next save point.
+/// The settings. They take effect and are kept at once.
 class OptionPopup : public TapToClosePopup {
 public:
     void Build(Node& root);
@@ -21,9 +22,11 @@ private:
     /// A round button that opens one of the maker's pages, or the support address.
     struct LinkButton;
 
+    static std::vector<Setting> OfferedSwitches();
+    static int RowsOf(const std::vector<Setting>& switches);
     static std::vector<Entry> OfferedEntries();
     static std::vector<LinkButton> OfferedLinks();
-    static void BuildToggles(Node& well);
+    static void BuildToggles(Node& well, const std::vector<Setting>& switches, float pitch);
     void BuildEntries(Node& list, const std::vector<Entry>& entries, float pitch);
     void BuildLinks(Node& row, const std::vector<LinkButton>& links);
     /// The button click, and then `action`.

@@ -1,6 +1,7 @@
 #include "engine/core/Format.h"
 #include "framework/PopupTemplate.h"
 #include "framework/kit/Kit.h"
+#include "platform/Platform.h"
 #include "popups/settings/OptionPopup.h"
 #include "popups/settings/SettingSwitch.h"
 #include "services/PluginManager.h"
@@ -37,7 +38,8 @@ struct OptionPopup::LinkButton {
 // What the build left without an address is not offered, and the panel is as tall as what is, so the entries are part
 // of the template.
 void OptionPopup::Build(Node& root) {
-    constexpr float kTogglesHeight = 248;
+    constexpr float kSwitchPitch = 114;
+    constexpr float kSwitchMargin = 20;
     constexpr float kEntryPitch = 100;
     constexpr float kEntryHeight = 92;
     constexpr float kLinksHeight = 184;
@@ -45,17 +47,19 @@ void OptionPopup::Build(Node& root) {
     constexpr float kGap = 20;
     constexpr float kBottom = 46;
 
+    const std::vector<Setting> switches = OfferedSwitches();
     const std::vector<Entry> entries = OfferedEntries();
     const std::vector<LinkButton> links = OfferedLinks();
+    const float togglesHeight = static_cast<float>(RowsOf(switches)) * kSwitchPitch + kSwitchMargin;
     const float entriesHeight = static_cast<float>(entries.size()) * kEntryPitch - (kEntryPitch - kEntryHeight);
     const float height =
-        kTop + kTogglesHeight + kGap + entriesHeight + (links.empty() ? 0 : kGap + kLinksHeight) + kBottom;
+        kTop + togglesHeight + kGap + entriesHeight + (links.empty() ? 0 : kGap + kLinksHeight) + kBottom;
 
     Node& panel = BuildWindow(root, {660, height}, {0, 10});
     ui::Ribbon(panel, "OptionPopup_Title", ui::Tone::Teal);
     float y = height / 2 - kTop;
-    BuildToggles(ui::Well(panel, "Toggles", {0, y - kTogglesHeight / 2}, {600, kTogglesHeight}));
-    y -= kTogglesHeight + kGap;
+    BuildToggles(ui::Well(panel, "Toggles", {0, y - togglesHeight / 2}, {600, togglesHeight}), switches, kSwitchPitch);
+    y -= togglesHeight + kGap;
     BuildEntries(panel.AddChild("Entries", {0, y - kEntryHeight / 2}), entries, kEntryPitch);
     y -= entriesHeight + kGap;
     if (!links.empty()) BuildLinks(ui::Well(panel, "Links", {0, y - kLinksHeight / 2}, {600, kLinksHeight}), links);
@@ -70,7 +74,9 @@ std::vector<OptionPopup::Entry> OptionPopup::OfferedEntries() {
     if (!plugins.makerLinks().termsOfUse.empty()) {
         entries.push_back({"TermsOfUse", "Icon/IconDocument", &OptionPopup::OnClickTermsOfUse});
     }
-    entries.push_back({"UpdatePrivacy", "Icon/IconLock", &OptionPopup::OnClickUpdatePrivacy});
+    if (plugins.HasPrivacyOptions()) {
+        entries.push_back({"UpdatePrivacy", "Icon/IconLock", &OptionPopup::OnClickUpdatePrivacy});
+    }
     return entries;
 }
 
@@ -89,12 +95,29 @@ std::vector<OptionPopup::LinkButton> OptionPopup::OfferedLinks() {
     return offered;
 }
 
-void OptionPopup::BuildToggles(Node& well) {
+// A switch for what the device cannot do would turn green and do nothing.
+std::vector<Setting> OptionPopup::OfferedSwitches() {
+    std::vector<Setting> switches{Setting::Sound, Setting::SoundEffect};
+    if (Platform::Instance().CanVibrate()) switches.push_back(Setting::Vibration);
+    if (PluginManager::Instance().CanNotify()) switches.push_back(Setting::Notification);
+    return switches;
+}
+
+int OptionPopup::RowsOf(const std::vector<Setting>& switches) {
+    return static_cast<int>(switches.size() + 1) / 2;
+}
+
+void OptionPopup::BuildToggles(Node& well, const std::vector<Setting>& switches, float pitch) {
     constexpr Vec2 kSize{284, 106};
-    SettingSwitch::Create(well, Setting::Sound, {-146, 55}, kSize);
-    SettingSwitch::Create(well, Setting::SoundEffect, {146, 55}, kSize);
-    SettingSwitch::Create(well, Setting::Vibration, {-146, -59}, kSize);
-    SettingSwitch::Create(well, Setting::Notification, {146, -59}, kSize);
+    constexpr float kColumn = 146;
+    constexpr float kLift = -2;
+    const int rows = RowsOf(switches);
+    for (int at = 0; at < std::ssize(switches); ++at) {
+        const bool alone = at % 2 == 0 && at + 1 == std::ssize(switches);
+        const float x = alone ? 0 : (at % 2 == 0 ? -kColumn : kColumn);
+        const float y = pitch * (static_cast<float>(rows - 1) / 2 - static_cast<float>(at / 2)) + kLift;
+        SettingSwitch::Create(well, switches[at], {x, y}, kSize);
+    }
 }
 
 void OptionPopup::BuildEntries(Node& list, const std::vector<Entry>& entries, float pitch) {

@@ -24,6 +24,7 @@ void TellThen(std::string_view text, Action next) {
 
 void ChangeLanguage(eLanguageType language, Action reload) {
     LocalizeManager::Instance().SetCurrLanguage(language);
+    GameManager::Instance().SaveSettings();
     ReloadTexts();
     TellThen(Localize("OptionPopup_Language_CompleteAndReload"), std::move(reload));
 }

@@ -61,6 +61,7 @@ void SettingSwitch::Flip() {
         case Setting::Vibration: GameManager::Instance().SetVibration(on); break;
         case Setting::Notification: OnClickNotification(on); break;
     }
+    GameManager::Instance().SaveSettings();
     // Whoever switches the music off wants quiet.
     if (on || m_setting != Setting::Sound) SoundManager::Instance().PlayEffect_Button();
     Refresh();

@@ -12,8 +12,7 @@ class Image;
 
 NAMED_ENUM(Setting, Sound, SoundEffect, Vibration, Notification);
 
-/// A button that shows and flips one of the player's settings. The change takes effect at once, and reaches the save
-/// at the next save point.
+/// A button that shows and flips one of the player's settings. The change takes effect and is kept at once.
 class SettingSwitch : public Component {
 public:
     /// Named "Btn" and the setting's name.

@@ -1,5 +1,7 @@
 #include "popups/social/ShareBar.h"
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/render/Bitmap.h"
@@ -37,13 +39,24 @@ void ShareBar::Build(Node& root) {
     BuildButtons(root, {this, &ShareBar::OnClickShare});
 }
 
+// Only the apps that the device has are offered, and the row closes up around them. The share sheet is "..." beside
+// them, and alone it simply shares.
 void ShareBar::BuildButtons(Node& root, const Callback<ShareTarget>& onClick) {
     constexpr float kPitch = 128;
-    float x = -2 * kPitch;
+    const PluginManager& services = PluginManager::Instance();
+    std::vector<const ShareButton*> offered;
     for (const ShareButton& button : kButtons) {
+        if (services.CanShare(button.target)) offered.push_back(&button);
+    }
+    const bool alone = offered.size() == 1;
+    float x = -kPitch * static_cast<float>(offered.size() - 1) / 2;
+    for (const ShareButton* shown : offered) {
+        const ShareButton& button = *shown;
         ui::IconButton(root, Format("Btn{0}", button.name), {x, 0}, 100, button.tone, button.icon)
             .SetOnClick({&root, [onClick, &button] { onClick(button.target); }});
-        ui::Text(root, "Caption", {x, -72}, {kPitch, 40}, ui::kOutlined.Size(22).Outline(2.5F)).SetText(button.caption);
+        Label& caption = ui::Text(root, "Caption", {x, -72}, {alone ? 3 * kPitch : kPitch, 40},
+                                  ui::kOutlined.Size(22).Outline(2.5F), alone ? "Share" : "");
+        if (!alone) caption.SetText(button.caption);
         x += kPitch;
     }
 }

@@ -9,7 +9,8 @@ namespace solvarra {
 
 enum class ShareTarget;
 
-/// A row of five buttons, 640 x 150, each of which photographs the screen and shares the picture in its own way.
+/// A row of up to five buttons, 640 x 150, each of which photographs the screen and shares the picture in its own way:
+/// one for each app of the device that takes pictures, and the share sheet.
 class ShareBar : public Component {
 public:
     /// Only the buttons, for a popup that has its picture already.

@@ -21,18 +21,31 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
     return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
 }
 
-/// The grade's word for a name of this gender. A language whose grade agrees with the name writes one form for each
-/// gender its names have, "masculine: Редкий | feminine: Редкая"; the others write the one word.
-std::string GradeWord(eFoodGradeType grade, std::string_view gender) {
-    const std::string forms = GameTexts::GetFoodGradeName(grade);
-    if (forms.find(':') == std::string::npos) return forms;
+/// Whether a text is written as a form for each gender, "masculine: Редкий | feminine: Редкая": a colon outside the
+/// placeholders, which may hold one of their own ("{1:lower}").
+bool IsWrittenInForms(std::string_view text) {
+    int depth = 0;
+    for (const char letter : text) {
+        if (letter == '{') ++depth;
+        if (letter == '}' && depth > 0) --depth;
+        if (letter == ':' && depth == 0) return true;
+    }
+    return false;
+}
+
+/// The form of a text for a name of this gender. The grade agrees with the name in some languages, and in others the
+/// name changes before its grade, as the Persian ezafe does; those write one form for each gender their names have,
+/// and the others write the one text.
+std::string FormFor(std::string_view key, std::string_view gender) {
+    const std::string forms = Localize(key);
+    if (!IsWrittenInForms(forms)) return forms;
     for (const std::string_view form : Split(forms, '|')) {
         const std::size_t colon = form.find(':');
         if (colon != std::string_view::npos && Trim(form.substr(0, colon)) == gender) {
             return std::string(Trim(form.substr(colon + 1)));
         }
     }
-    Log::Warning("GameTexts:: GradeWord - no form of {0} for the gender {1}", grade, gender);
+    Log::Warning("GameTexts:: FormFor - no form of {0} for the gender {1}", key, gender);
     return {};
 }
 
@@ -40,8 +53,8 @@ std::string GradeWord(eFoodGradeType grade, std::string_view gender) {
 std::string WithGrade(eFoodGradeType grade, const std::string& key) {
     const std::string name = Localize(key);
     if (grade <= eFoodGradeType::Normal) return name;
-    const std::string word = GradeWord(grade, Localize(key + "_Gender"));
-    return Format(Localize("FoodGradeType_WithName"), word, name);
+    const std::string gender = Localize(key + "_Gender");
+    return Format(FormFor("FoodGradeType_WithName", gender), FormFor(Format("FoodGradeType_{0}", grade), gender), name);
 }
 
 std::string_view FontPath(eLanguageType language) {

@@ -17,6 +17,8 @@ namespace solvarra {
 namespace {
 
 constexpr std::string_view kSaveKey = "SaveData";
+/// The player's settings while there is no saved game to keep them in.
+constexpr std::string_view kSettingsKey = "Settings";
 
 }  // namespace
 
@@ -28,26 +30,50 @@ void GameManager::SaveData_ToLocal() const {
     store.Flush();
 }
 
+void GameManager::SaveSettings() const {
+    KeyValueStore& store = Platform::Instance().Store();
+    const eLanguageType language = LocalizeManager::Instance().currLanguage();
+    // The rest of the running game is saved at its save points only: a day is never stored half played.
+    if (const std::string stored = store.Get(kSaveKey); !stored.empty()) {
+        if (const std::optional<std::string> text = RewriteSettings(GetDesData(stored), m_saved, language)) {
+            store.Set(kSaveKey, DESEncryption::Encrypt(*text, build::kSavePassword));
+            store.Flush();
+            return;
+        }
+    }
+    store.Set(kSettingsKey, WriteSettingsText(m_saved, language));
+    store.Flush();
+}
+
 void GameManager::LoadData_FromLocal() {
     KeyValueStore& store = Platform::Instance().Store();
-    // The store holds the save alone. Anything else, such as the unreadable saves that older versions kept in it, is
-    // kept apart, so that it is not written again with every save.
+    // The store holds the save, and the settings until there is one. Anything else, such as the unreadable saves that
+    // older versions kept in it, is kept apart, so that it is not written again with every save.
     std::vector<std::string> others;
     for (const auto& [key, value] : store.Values()) {
-        if (key != kSaveKey) others.push_back(key);
+        if (key != kSaveKey && key != kSettingsKey) others.push_back(key);
     }
     if (const std::optional<std::string> kept = store.SetAside(others)) {
         Log::Warning("GameManager_SaveData:: LoadData_FromLocal - what the game does not use is kept in {0}", *kept);
     }
 
     const std::string text = store.Get(kSaveKey);
-    if (text.empty()) return;
-    if (!LoadPlainData(GetDesData(text))) {
-        const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)});
-        Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept in {0}.",
-                   kept.value_or("memory until the folder can be written"));
-        if (kept) Platform::Instance().Watch().FoundDamaged({StoreKind::Game, *kept});
+    if (!text.empty() && LoadPlainData(GetDesData(text))) {
+        // The save keeps the settings from now on.
+        store.Delete(kSettingsKey);
+        LoadData_AfterProcess();
+        return;
     }
+    if (const std::string settings = store.Get(kSettingsKey); !settings.empty()) {
+        if (const std::optional<eLanguageType> language = ReadSettingsText(settings, m_saved)) {
+            LocalizeManager::Instance().SetCurrLanguage(*language);
+        }
+    }
+    if (text.empty()) return;
+    const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)});
+    Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept in {0}.",
+               kept.value_or("memory until the folder can be written"));
+    if (kept) Platform::Instance().Watch().FoundDamaged({StoreKind::Game, *kept});
     LoadData_AfterProcess();
 }
 

@@ -54,7 +54,36 @@ std::string EscapeControlCharacters(std::string_view text) {
     return escaped;
 }
 
+/// Throws `MalformedRecord`. Only a few records need their order kept, which is slower to read.
+template <class Json = nlohmann::json>
+Json ParseRecord(std::string_view text) {
+    auto record = Json::parse(EscapeControlCharacters(text), nullptr, false);
+    if (!record.is_object()) throw MalformedRecord("not a JSON object");
+    for (auto entry = record.begin(); entry != record.end(); ++entry) {
+        if (entry->is_structured()) throw MalformedRecord(Format("the value of \"{0}\" is not a text", entry.key()));
+    }
+    return record;
+}
+
+/// As the writer writes it.
+template <class Json>
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.template get<std::string>() : value.dump();
+}
+
 }  // namespace
+
+std::string ReplaceEntries(std::string_view record, std::string_view changes) {
+    using Ordered = nlohmann::ordered_json;
+    Ordered entries = ParseRecord<Ordered>(record);
+    const Ordered changed = ParseRecord<Ordered>(changes);
+    for (auto entry = changed.begin(); entry != changed.end(); ++entry) entries[entry.key()] = *entry;
+    RecordWriter writer;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (!entry->is_null()) writer.Text(entry.key(), TextOf(*entry));
+    }
+    return writer.Finish();
+}
 
 RecordWriter& RecordWriter::Text(std::string_view key, std::string_view value) {
     if (!m_entries.empty()) m_entries += ", ";
@@ -83,10 +112,8 @@ RecordWriter& RecordWriter::List(std::string_view key, const std::vector<std::st
 }
 
 RecordReader::RecordReader(std::string_view text) {
-    auto record = nlohmann::json::parse(EscapeControlCharacters(text), nullptr, false);
-    if (!record.is_object()) throw MalformedRecord("not a JSON object");
+    auto record = ParseRecord(text);
     for (auto entry = record.begin(); entry != record.end(); ++entry) {
-        if (entry->is_structured()) throw MalformedRecord(Format("the value of \"{0}\" is not a text", entry.key()));
         if (entry->is_null()) continue;
         m_values[entry.key()] = entry->is_string() ? std::move(entry->get_ref<std::string&>()) : entry->dump();
     }

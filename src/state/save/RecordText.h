@@ -79,4 +79,8 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
 };
 
+/// `record` with the entries of `changes` in place of its own of the same keys, and those that it lacks added at its
+/// end. Every other entry stays as it was, where it was. Throws `MalformedRecord`.
+std::string ReplaceEntries(std::string_view record, std::string_view changes);
+
 }  // namespace solvarra

@@ -16,12 +16,13 @@ struct FlagKey {
     bool SavedGame::*flag;
 };
 
-constexpr FlagKey kSettings[] = {{"sound", &SavedGame::sound},
-                                 {"soundEffect", &SavedGame::soundEffect},
-                                 {"vibration", &SavedGame::vibration},
-                                 {"push", &SavedGame::push},
-                                 {"pushPermission", &SavedGame::pushPermission},
-                                 {"firstLoadData", &SavedGame::firstLoadData}};
+/// What the player chooses in the settings, which is kept as soon as it is chosen, with the language.
+constexpr FlagKey kChoices[] = {{"sound", &SavedGame::sound},
+                                {"soundEffect", &SavedGame::soundEffect},
+                                {"vibration", &SavedGame::vibration},
+                                {"push", &SavedGame::push},
+                                {"pushPermission", &SavedGame::pushPermission}};
+constexpr std::string_view kLanguageKey = "languageType";
 
 constexpr FlagKey kExplanations[] = {{"checkTutorial_FirstDrink", &SavedGame::checkTutorial_FirstDrink},
                                      {"checkTutorial_PinkCat", &SavedGame::checkTutorial_PinkCat},
@@ -216,8 +217,9 @@ SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, 
 
     if (const std::string_view version = reader.Text("prevGameVersion"); !version.empty())
         game.prevGameVersion = version;
-    ReadFlags(reader, kSettings, game);
-    contents.language = reader.AnyEnum<eLanguageType>("languageType");
+    ReadFlags(reader, kChoices, game);
+    game.firstLoadData = reader.Flag("firstLoadData");
+    contents.language = reader.AnyEnum<eLanguageType>(kLanguageKey);
     game.lackOfGoldAds = ReadWait(reader, kLackOfGoldAds);
     game.gold = reader.Int("gold", 0, INT_MAX);
     game.dayTimeData.ConvertJsonStrToData(reader.Text("dayTimeData"));
@@ -251,8 +253,9 @@ std::string WriteSaveText(const SaveContents& contents) {
     RecordWriter writer;
 
     writer.Text("prevGameVersion", game.prevGameVersion);
-    WriteFlags(writer, kSettings, game);
-    writer.Enum("languageType", contents.language);
+    WriteFlags(writer, kChoices, game);
+    writer.Flag("firstLoadData", game.firstLoadData);
+    writer.Enum(kLanguageKey, contents.language);
     WriteWait(writer, kLackOfGoldAds, game.lackOfGoldAds);
     writer.Int("gold", game.gold);
     writer.Text("dayTimeData", game.dayTimeData.ConvertDataToJsonStr());
@@ -274,6 +277,32 @@ std::string WriteSaveText(const SaveContents& contents) {
     WriteWait(writer, kFirstCowGold, game.firstCowGold);
     WriteWait(writer, kFreeGold, game.freeGold);
     return writer.Finish();
+}
+
+std::string WriteSettingsText(const SavedGame& game, eLanguageType language) {
+    RecordWriter writer;
+    WriteFlags(writer, kChoices, game);
+    return writer.Enum(kLanguageKey, language).Finish();
+}
+
+std::optional<eLanguageType> ReadSettingsText(std::string_view text, SavedGame& game) {
+    try {
+        const RecordReader reader(text);
+        ReadFlags(reader, kChoices, game);
+        return reader.AnyEnum<eLanguageType>(kLanguageKey);
+    } catch (const MalformedRecord& error) {
+        Log::Warning("GameManager_SaveData::LoadData - the settings are malformed: {0}.", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> RewriteSettings(std::string_view saveText, const SavedGame& game, eLanguageType language) {
+    try {
+        return ReplaceEntries(saveText, WriteSettingsText(game, language));
+    } catch (const MalformedRecord& error) {
+        Log::Warning("GameManager_SaveData:: SaveSettings - the stored save is malformed: {0}.", error.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<SaveContents> ReadSaveText(std::string_view text, const SavedGame& current, const GameTables& tables) {

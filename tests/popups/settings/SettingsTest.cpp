@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/assets/Sprite.h"
 #include "engine/core/Weak.h"
 #include "engine/widgets/Image.h"
@@ -7,6 +9,7 @@
 #include "framework/PopupManager.h"
 #include "popups/settings/LoadDataPopup.h"
 #include "popups/settings/OptionPopup.h"
+#include "progression/report/RestaurantGradeUpgradePopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
@@ -69,19 +72,94 @@ protected:
     }
 };
 
-TEST_F(Settings, TheSwitchesWorkAtOnceAndAreSavedOnlyLater) {
+TEST_F(Settings, TheSwitchesWorkAtOnceAndAreKeptWithoutTheRestOfTheGame) {
     OpenFromTitle();
     Shot("Settings");
-    const auto stored = platform.store.Values();
+    std::string expected = GameManager::GetDesData(platform.store.Get("SaveData"));
+    // As if it had been earned since the last save point.
+    Game().AddGold(1000);
     Tap("BtnVibration");
     driver->TakeSounds();
     Tap("BtnSound");
     Tap("BtnSoundEffect");
     EXPECT_THAT(driver->TakeSounds(), IsEmpty());
     EXPECT_FALSE(Game().vibration() || Game().sound() || Game().soundEffect());
-    EXPECT_EQ(platform.store.Values(), stored);
+    for (const char* key : {"sound", "soundEffect", "vibration"}) {
+        const std::string on = Format("\"{0}\":\"true\"", key);
+        ASSERT_EQ(std::ranges::count(expected, '\n'), 0);
+        expected.replace(expected.find(on), on.size(), Format("\"{0}\":\"false\"", key));
+    }
+    EXPECT_EQ(GameManager::GetDesData(platform.store.Get("SaveData")), expected);
     Wait(1);
     Shot("SettingsOff");
+}
+
+TEST_F(Settings, EveryChoiceIsKeptHoweverTheGameEnds) {
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+        /// The first step of the tutorial holds the back key at the title, so a new game has no exit question there.
+        bool asksFirst = false;
+    };
+    const Ending endings[] = {
+        {"the exit question",
+         [&] {
+             Wait(1);
+             driver->Back();
+             Tap("BtnConfirm");
+             EXPECT_TRUE(platform.QuitRequested());
+         },
+         true},
+        // As the window does.
+        {"the close button", [&] { platform.Quit(); }},
+        {"a kill", [] {}},
+    };
+    const auto chooseEverything = [&] {
+        Tap("BtnOption");
+        WaitFor("OptionPopup/Group/CloseHint");
+        for (const char* name : {"BtnSound", "BtnSoundEffect", "BtnVibration", "BtnNotification"}) Tap(name);
+        Tap("BtnLanguage");
+        driver->Drag({0, 0}, {0, -400});
+        Tap("German/Btn");
+        const Weak<Node> oldScene = &WaitFor("OptionPopup");
+        Tap("BtnConfirm");
+        WaitUntil([&] { return !oldScene.Get(); }, "the reload");
+        WaitFor("BtnStart");
+    };
+    const auto expectChosen = [&] {
+        EXPECT_FALSE(Game().sound() || Game().soundEffect() || Game().vibration());
+        EXPECT_TRUE(Game().pushPermission() && Game().push());
+        EXPECT_EQ(LocalizeManager::Instance().currLanguage(), eLanguageType::German);
+    };
+
+    for (const bool hasSave : {false, true}) {
+        for (const Ending& ending : endings) {
+            if (ending.asksFirst && !hasSave) continue;
+            SCOPED_TRACE(Format("{0}, {1}", hasSave ? "a saved game" : "a new game", ending.name));
+            platform.store.DeleteAll();
+            if (hasSave) SaveGame([](GameManager& game) { game.savedGame().gold = 500; });
+            Start();
+            const int gold = Game().gold();
+            // As if it had been earned since the last save point, which a setting does not make.
+            Game().AddGold(1000);
+            chooseEverything();
+            ending.end();
+
+            Start();
+            WaitFor("BtnStart");
+            expectChosen();
+            EXPECT_EQ(Game().gold(), gold);
+            EXPECT_EQ(Game().IsTutorialFinished(), hasSave);
+        }
+    }
+
+    // The first day of a new game is saved with the settings, which are kept in the save from then on.
+    ASSERT_TRUE(driver->GetRobot().PlayDay()) << driver->GetRobot().Whereabouts();
+    ASSERT_TRUE(Game().IsTutorialFinished());
+    Start();
+    WaitFor("BtnStart");
+    expectChosen();
+    EXPECT_FALSE(platform.store.Values().contains("Settings"));
 }
 
 TEST_F(Settings, RemindersThatAreSwitchedOffStayOff) {
@@ -162,6 +240,52 @@ TEST_F(Settings, PlayersInKoreanGetTheirOwnAddressesWhereThereAreAny) {
     driver->Back();
     Tap("BtnMail");
     EXPECT_THAT(TakeMessage(), EndsWith("\n\nmail-kr"));
+}
+
+TEST_F(Settings, APhoneOffersEverySwitchAndShareApp) {
+    platform.kind = PlatformKind::Android;
+    platform.sharing.installed = {ShareTarget::FaceBook, ShareTarget::Twitter, ShareTarget::Instagram,
+                                  ShareTarget::WhatsApp, ShareTarget::Sheet};
+    const auto expectEveryApp = [&](std::string_view bar) {
+        float x = -2 * 128;
+        for (const char* app : {"BtnFaceBook", "BtnTwitter", "BtnInstagram", "BtnWhatsApp", "BtnEtc"}) {
+            EXPECT_NEAR(WaitFor(Format("{0}/{1}", bar, app)).ScreenPosition().x, x, 1) << bar << ' ' << app;
+            x += 128;
+        }
+    };
+    for (const eLanguageType language : {eLanguageType::English, eLanguageType::German, eLanguageType::Thai,
+                                         eLanguageType::Arabic, eLanguageType::Korean}) {
+        SCOPED_TRACE(EnumName(language));
+        StartInRestaurant([language](GameManager&) { LocalizeManager::Instance().SetCurrLanguage(language); });
+        PopupManager::Instance().Show<OptionPopup>();
+        WaitFor("OptionPopup/Group/CloseHint");
+        Shot(Format("phone-settings-{0}", language));
+        for (const char* name : {"BtnSound", "BtnSoundEffect", "BtnVibration", "BtnNotification", "BtnUpdatePrivacy"}) {
+            EXPECT_TRUE(Shows(name)) << name;
+        }
+        EXPECT_NEAR(WaitFor("Toggles/BtnVibration").ScreenPosition().y,
+                    WaitFor("Toggles/BtnSound").ScreenPosition().y - 114, 1);
+        driver->Back();
+        WaitUntilGone("OptionPopup");
+
+        Tap("BtnRanking");
+        WaitFor("RankingPopup/Group/CloseHint");
+        Wait(1);
+        Shot(Format("phone-ranking-{0}", language));
+        expectEveryApp("RankingPopup/Group/ShareBar");
+        Tap("BtnWhatsApp");
+        WaitUntil([&] { return platform.sharing.posts.contains(ShareTarget::WhatsApp); }, "the post");
+        WaitUntilGone("LoadingPopup", 1);
+        driver->Back();
+        WaitUntilGone("RankingPopup");
+
+        PopupManager::Instance().Show<RestaurantGradeUpgradePopup>()->Init(eRestaurantGradeType::Chick);
+        Wait(1.5F);
+        Shot(Format("phone-gradeup-{0}", language));
+        expectEveryApp("RestaurantGradeUpgradePopup/Group/ShareBar");
+        driver->Back();
+        WaitUntilGone("RestaurantGradeUpgradePopup");
+    }
 }
 
 struct Offer {

@@ -82,9 +82,10 @@ TEST_F(Ranking, ALocalPlayerSeesANewScoreWithoutARestart) {
     EXPECT_EQ(TextOf("MyRanking/Score"), "1,250");
     EXPECT_EQ(TextOf("Row0/Name"), Localize("UIMenu_Ranking_MyRestaurant"));
 
-    Tap("BtnWhatsApp");
-    WaitFor("Message/Desc");
-    EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_AppNotExist"));
+    // Only the share sheet is there.
+    EXPECT_FALSE(Shows("BtnWhatsApp"));
+    Tap("BtnEtc");
+    WaitUntil([&] { return platform.sharing.posts.contains(ShareTarget::Sheet); }, "the post");
     WaitUntilGone("LoadingPopup", 1);
 }
 
