@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextEngine.h"
 #include "platform/Platform.h"
 
@@ -26,6 +27,9 @@ bool IsItemName(std::string_view key) {
     }
     return false;
 }
+
+/// Characters of an outside text in a message, more than a message has room for: the layout shortens it further to fit.
+constexpr std::size_t kLongestOutsideText = 160;
 
 /// In the order of `eLanguageType`, from English on.
 constexpr std::array<std::string_view, ToInt(eLanguageType::Count) - 1> kLanguageTags = {
@@ -94,6 +98,17 @@ void LocalizeManager::KeepNamesWhole() const {
         if (IsItemName(key)) names.push_back(text);
     }
     Resources::Instance().Text().SetNames(std::move(names));
+}
+
+std::string ToMessageText(OutsideText outside) {
+    const std::string plain = PlainText(outside.text, kLongestOutsideText);
+    // The texts' own highlight, "((words))", is kept off by a word joiner, which takes no room, between the brackets.
+    std::string text;
+    for (const char letter : plain) {
+        if ((letter == '(' || letter == ')') && !text.empty() && text.back() == letter) text += "\u2060";
+        text += letter;
+    }
+    return text;
 }
 
 std::string LocalizeManager::Get(std::string_view key) const {

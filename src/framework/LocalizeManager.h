@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Format.h"
 #include "engine/core/NamedEnum.h"
 #include "engine/core/Singleton.h"
 
@@ -43,6 +44,32 @@ private:
 /// Shorthand for `LocalizeManager::Get`.
 inline std::string Localize(std::string_view key) {
     return LocalizeManager::Instance().Get(key);
+}
+
+/// A text that does not come from the game, such as a folder or a name that the system gives.
+struct OutsideText {
+    std::string_view text;
+};
+
+/// As it stands in a message: shown as it is, whatever markup or highlight it holds; shortened in its middle if it is
+/// too long for a message; and left to right in every language.
+std::string ToMessageText(OutsideText outside);
+
+namespace detail {
+inline std::string ToArgument(OutsideText outside) {
+    return ToMessageText(outside);
+}
+template <class T>
+const T& ToArgument(const T& value) {
+    return value;
+}
+}  // namespace detail
+
+/// The text of `key` with its placeholders filled, as `Format` fills them. Every message that names something from
+/// outside the game takes it in here, as an `OutsideText`.
+template <class... Arguments>
+std::string Localize(std::string_view key, const Arguments&... arguments) {
+    return Format(Localize(key), detail::ToArgument(arguments)...);
 }
 
 }  // namespace solvarra

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/text/TextEngine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "framework/SoundManager.h"
 #include "framework/anim/QNBGAnimation.h"
 #include "framework/kit/Kit.h"
@@ -59,9 +61,17 @@ void TapToClosePopup::BuildTapToClose(Node& background, Node& hintParent, Vec2 h
     m_closeText = &ui::Text(*m_closeHint, "CloseText", {0, 2}, {640, 56}, ui::kOutlined.Size(34), "CloseToTouch");
 }
 
-Node& TapToClosePopup::BuildWindow(Node& root, Vec2 size, Vec2 position) {
-    constexpr float kBelowPanel = 50;
+Node& TapToClosePopup::BuildWindow(Node& root, Vec2 size, Vec2 position, Hint hint) {
     Node& panel = BuildDialog(root, size, position);
+    if (hint == Hint::Inside) {
+        // Centred in the room at the foot, a little above the panel's lip.
+        constexpr float kLip = 4;
+        BuildTapToClose(m_backgroundBlackAni->GetNode(), panel, {0, -size.y / 2 + kHintRoom / 2 + kLip});
+        m_closeHint->Get<Image>()->SetTakesTaps(true);
+        m_closeHint->Add<Button>().SetOnClick({this, &TapToClosePopup::Close});
+        return panel;
+    }
+    constexpr float kBelowPanel = 50;
     const float hintY = -size.y / 2 - kBelowPanel;
     BuildTapToClose(m_backgroundBlackAni->GetNode(), *panel.Parent(), {0, hintY});
     if (position.y + hintY < kMenuTop) PlaceHintOverMenuCaptions();
@@ -72,8 +82,8 @@ void TapToClosePopup::PlaceHintOverMenuCaptions() {
     m_closeHint->SetLocalPosition({0, kMenuCaptions - m_closeHint->Parent()->LocalPosition().y});
 }
 
-Node& TapToClosePopup::BuildCard(Node& root, Vec2 size, Vec2 position) {
-    Node& panel = BuildWindow(root, size, position);
+Node& TapToClosePopup::BuildCard(Node& root, Vec2 size, Vec2 position, Hint hint) {
+    Node& panel = BuildWindow(root, size, position, hint);
     panel.GetGraphic()->SetTakesTaps(false);
     return panel;
 }

@@ -14,6 +14,8 @@ bool KeyValueStore::Flush() {
 }
 
 std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string>& keys) {
+    // What waits already keeps the place chosen for it, so that however often it is tried, it is kept once.
+    if (m_apart.empty()) m_keptApart.clear();
     bool taken = false;
     for (const std::string& key : keys) {
         if (auto found = m_values.extract(key)) taken = m_apart.insert(std::move(found)).inserted || taken;
@@ -29,8 +31,8 @@ std::optional<WriteFailure> KeyValueStore::KeepApart(const Map&, std::string& wh
     return std::nullopt;
 }
 
-void KeyValueStore::ReportDamaged(std::string path) {
-    if (m_watch) m_watch->FoundDamaged({m_kind, std::move(path)});
+void KeyValueStore::ReportDamaged(std::string path, StoreNewsKind news) {
+    if (m_watch) m_watch->FoundDamaged({m_kind, std::move(path), news});
 }
 
 }  // namespace solvarra

@@ -45,11 +45,12 @@ public:
 protected:
     /// Makes the values last. A failure has been logged.
     virtual std::optional<WriteFailure> Write() { return std::nullopt; }
-    /// Keeps these values where the store's own do not go, and sets `where` to the place. This base forgets them.
+    /// Keeps these values where the store's own do not go, and sets `where` to the place. `where` is empty the first
+    /// time; when these values are tried again, it holds the place chosen then. This base forgets them.
     virtual std::optional<WriteFailure> KeepApart(const Map& values, std::string& where);
 
-    /// Tells the watch that the store was found damaged and where what it held is kept.
-    void ReportDamaged(std::string path);
+    /// Tells the watch that the store was found damaged and where what it held is kept, or what else it must hear.
+    void ReportDamaged(std::string path, StoreNewsKind news = StoreNewsKind::Damaged);
 
     Map m_values;
 

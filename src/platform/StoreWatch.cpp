@@ -1,5 +1,7 @@
 #include "platform/StoreWatch.h"
 
+#include <algorithm>
+
 #include "platform/KeyValueStore.h"
 
 namespace solvarra {
@@ -7,6 +9,18 @@ namespace solvarra {
 void StoreWatch::SetListener(Listener listener) {
     m_listener = std::move(listener);
     if (m_untold && m_listener.onFailing) m_listener.onFailing(*std::exchange(m_untold, std::nullopt));
+}
+
+void StoreWatch::FoundDamaged(DamagedCopy copy) {
+    if (std::ranges::find(m_damaged, copy) != m_damaged.end()) return;
+    m_damaged.push_back(std::move(copy));
+    if (m_keeper) m_keeper->Keep(m_damaged);
+}
+
+std::vector<DamagedCopy> StoreWatch::TakeDamaged() {
+    std::vector<DamagedCopy> taken = std::exchange(m_damaged, {});
+    if (m_keeper && !taken.empty()) m_keeper->Keep(m_damaged);
+    return taken;
 }
 
 void StoreWatch::Written(KeyValueStore& store) {

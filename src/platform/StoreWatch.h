@@ -16,29 +16,57 @@ class KeyValueStore;
 enum class StoreKind { Game, Backup, Records };
 
 /// Why a store could not be written, as the player is told it.
-enum class WriteProblem { DiskFull, FolderNotWritable };
+enum class WriteProblem {
+    DiskFull,
+    FolderNotWritable,
+    /// Its file is there but may not be opened, so it is not written over.
+    FileNotPermitted,
+    /// Larger than the game would read back.
+    TooLarge,
+};
 
 struct WriteFailure {
     WriteProblem problem = WriteProblem::FolderNotWritable;
-    /// Where the store lives.
+    /// Where the store lives; the file itself for a file that may not be opened.
     std::string folder;
 };
 
-/// What was found damaged in a store, and kept apart from it.
+/// What the player is to hear of a store before playing.
+enum class StoreNewsKind {
+    /// It could not be read, and what it held is kept apart.
+    Damaged,
+    /// Its file may not be opened; it is left as it is.
+    NotPermitted,
+    /// There is no folder for it: nothing is kept after the game ends.
+    NoFolder,
+};
+
 struct DamagedCopy {
     StoreKind kind = StoreKind::Game;
-    /// The file that holds it, or empty where there are no files.
+    /// The file that holds what could not be read, the file that may not be opened, or empty where there are no files.
     std::string path;
+    StoreNewsKind news = StoreNewsKind::Damaged;
+
+    bool operator==(const DamagedCopy&) const = default;
 };
 
 /// Hears how every store fares. It tells the game when the first of them cannot be written, and when all of them are
 /// written again, so that the player hears of a failure once and not at every save. Once one is written, those that
-/// failed try again. It keeps what was found damaged until the game asks.
+/// failed try again. It keeps what was found damaged until the game asks, and where it has a keeper, also across a
+/// start that ends before the game could tell it.
 class StoreWatch {
 public:
     struct Listener {
         Callback<const WriteFailure&> onFailing;
         Action onWrittenAgain;
+    };
+
+    /// Keeps the news that waits to be told where the next start finds it.
+    class Keeper {
+    public:
+        virtual ~Keeper() = default;
+        /// All that waits now, which may be nothing.
+        virtual void Keep(const std::vector<DamagedCopy>& untold) = 0;
     };
 
     /// A failure that has not been told yet is told at once.
@@ -50,9 +78,16 @@ public:
     void Forget(KeyValueStore& store) { m_failing.erase(&store); }
     bool IsFailing() const { return !m_failing.empty(); }
 
-    void FoundDamaged(DamagedCopy copy) { m_damaged.push_back(std::move(copy)); }
-    /// What was found since the last call.
-    std::vector<DamagedCopy> TakeDamaged() { return std::exchange(m_damaged, {}); }
+    /// Each piece of news is told once, however often it is found.
+    void FoundDamaged(DamagedCopy copy);
+    /// What was found since the last call. It counts as told.
+    std::vector<DamagedCopy> TakeDamaged();
+    /// From now on, what waits is kept there too. It must outlive the watch, or be replaced first.
+    void SetKeeper(Keeper* keeper) { m_keeper = keeper; }
+
+    /// Another game holds the data folder, which this one leaves as it is.
+    void FoundFolderInUse(std::string folder) { m_folderInUse = std::move(folder); }
+    const std::optional<std::string>& FolderInUse() const { return m_folderInUse; }
 
 private:
     Listener m_listener;
@@ -61,6 +96,8 @@ private:
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
     std::vector<DamagedCopy> m_damaged;
+    Keeper* m_keeper = nullptr;
+    std::optional<std::string> m_folderInUse;
 };
 
 }  // namespace solvarra

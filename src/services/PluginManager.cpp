@@ -16,7 +16,8 @@ namespace solvarra {
 namespace {
 
 void ShowPictureSaved(const std::string& path) {
-    CommonPopup::Tell(path.empty() ? Localize("Share_PictureNotSaved") : Format(Localize("Share_PictureSaved"), path));
+    CommonPopup::Tell(path.empty() ? Localize("Share_PictureNotSaved")
+                                   : Localize("Share_PictureSaved", OutsideText{path}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "character/PetController.h"
 #include "engine/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "floor/UIMyRestaurant.h"
 #include "framework/LocalizeManager.h"
@@ -10,6 +11,8 @@
 #include "framework/SoundManager.h"
 #include "framework/UpdateManager.h"
 #include "platform/Platform.h"
+#include "platform/StoreWatch.h"
+#include "popups/common/CommonPopup.h"
 #include "popups/common/LogoPopup.h"
 #include "popups/common/SelectPopup.h"
 #include "screens/market/UISolvarra.h"
@@ -52,6 +55,15 @@ void GameMain::Awake() {
     MessageManager::Instance().AttachListener(eMessageReceiver::GameMain, this);
     game.SetCurrentUIType(eUIType::Title);
     m_UITitle->SetActive(true);
+    if (const std::optional<std::string>& folder = Platform::Instance().Watch().FolderInUse(); folder) {
+        // The game that holds the folder goes on; this one has changed nothing in it, and ends.
+        if (PopupBase* message = CommonPopup::Tell(Localize("SystemMessage_AlreadyRunning", OutsideText{*folder}))) {
+            message->SetCloseCallback({this, &GameMain::OnClickGameExitConfirm});
+            return;
+        }
+        OnClickGameExitConfirm();
+        return;
+    }
 
     if (auto* logo = m_isFirstConnect ? PopupManager::Instance().Show<LogoPopup>() : nullptr) {
         logo->SetCloseCallback({this, &GameMain::Init});

@@ -46,7 +46,7 @@ protected:
         Write("Test/Fill", "data-bleed='true'", "<path d='M0 0H100V100H0Z' fill='#fff'/>");
         Write("Test/Flag", "data-bleed='true'",
               "<path d='M0 0H100V100H0Z' fill='#00f'/><path d='M0 0H50V50H0Z' fill='#f00'/>");
-        Write("Test/Frame", "data-slice='20 20 20 20'",
+        Write("Test/Frame", "data-slice='20 20 20 20' data-outline='10'",
               "<path d='M0 0H100V100H0Z' fill='#f00'/><path d='M10 10H90V90H10Z' fill='#00f'/>");
         Write("Test/Spot", "data-white='Test/SpotWhite'",
               "<path d='M60 10H90V40H60Z' fill='#f00'/><path d='M60 50H90V60H60Z' fill='#00f' opacity='.4'/>");
@@ -85,6 +85,7 @@ TEST_F(ArtTest, FaultyDrawingsFailTheBake) {
         {"Other/Flag", "", kDot, "Flag is taken"},
         {"Other/SpotWhite", "", kDot, "SpotWhite is taken"},
         {"Test/Box", "data-slice='60 0 60 0'", kDot, "overlap"},
+        {"Test/Rim", "data-outline='50'", kDot, "outline"},
     };
     for (const auto& fault : cases) {
         Write(fault.name, fault.attributes, fault.body);
@@ -103,6 +104,20 @@ TEST_F(ArtTest, BakingAgainFollowsTheSourcesAndSharesEqualFrames) {
     EXPECT_EQ(sprites.Find("Images/Test/Frame"), nullptr);
     EXPECT_EQ(entry("Images/Test/Twin").inkMinOnPage, entry("Images/Test/Flag").inkMinOnPage);
     EXPECT_NE(entry("Images/Test/SpotWhite").page, entry("Images/Test/Spot").page);
+}
+
+TEST_F(ArtTest, WhatIsWrittenOnAPictureKeepsInsideItsRim) {
+    const SpriteLibrary sprites(m_folder);
+    const auto roomOn = [&](std::string_view path, Vec2 size) {
+        Node node("picture");
+        node.SetSize(size);
+        return node.Add<Image>(sprites.Find(path)).Room();
+    };
+    // A sliced rim keeps its width however far the picture stretches; a plain picture has no rim.
+    const Rect sliced = roomOn("Images/Test/Frame", {300, 60});
+    EXPECT_EQ(sliced.min, Vec2(-140, -20));
+    EXPECT_EQ(sliced.max, Vec2(140, 20));
+    EXPECT_EQ(roomOn("Images/Test/Fill", {300, 60}).max, Vec2(150, 30));
 }
 
 TEST_F(ArtTest, DamagedOrMissingFilesAreFatal) {

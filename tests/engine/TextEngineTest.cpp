@@ -8,6 +8,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/FatalError.h"
+#include "engine/text/Markup.h"
+#include "support/TextPictures.h"
 
 namespace solvarra {
 namespace {
@@ -16,18 +18,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kGreen = 0xFF00FF00;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
-
-/// The mean x of the pixels of exactly that colour, from the centre of the box; NaN if there are none.
-float MiddleOf(const TextPicture& picture, std::uint32_t color) {
-    float sum = 0;
-    float count = 0;
-    for (std::size_t i = 0; i < picture.bitmap.pixels.size(); ++i) {
-        if (picture.bitmap.pixels[i] != color) continue;
-        sum += static_cast<float>(i % static_cast<std::size_t>(picture.bitmap.width));
-        ++count;
-    }
-    return count > 0 ? picture.rect.min.x + sum / count : NAN;
-}
 
 /// How far apart the highest and the lowest pixel of exactly that colour lie; 0 if there are none.
 int HeightOf(const TextPicture& picture, std::uint32_t color) {
@@ -112,7 +102,7 @@ TEST_F(TextEngineTest, ScriptsWithoutSpacesWrap) {
     }
 }
 
-TEST_F(TextEngineTest, NoLineBreaksInsideANumberOrAName) {
+TEST_F(TextEngineTest, NoLineBreaksInsideANumberOrANameNorAfterAWordOfOneLetter) {
     struct Case {
         const char* language;
         /// The red part must stay on one line in a box of any width.
@@ -126,6 +116,8 @@ TEST_F(TextEngineTest, NoLineBreaksInsideANumberOrAName) {
         {"ja", "今日は<color=#FF0000>ソルバラ</color>市場へ行こう"},
         {"zh-CN", "我们去<color=#FF0000>索尔瓦拉</color>集市吧"},
         {"ru", "Выручка <color=#FF0000>2\u00A0058</color> за день"},
+        {"ru", "Кто сказал, что чёрный кот <color=#FF0000>к беде</color>?"},
+        {"pl", "Kot poszedł rano <color=#FF0000>w las</color> po grzyby"},
     };
     engine.SetNames({"Solvarra Market", "ตอร์ติยาเนื้อ", "โซลวาร์รา", "ソルバラ", "索尔瓦拉"});
     for (const auto& [language, text] : kCases) {
@@ -230,7 +222,6 @@ TEST_F(TextEngineTest, RightToLeftTextKeepsNumbersAndBracketsInPlace) {
         {"ar", "<color=#0000FF>(</color><color=#00FF00>ذهب</color><color=#FF0000>)</color>"},
         {"fa", "<color=#0000FF>Cat</color> <color=#00FF00>گربه</color><color=#FF0000>!</color>"},
         {"ar", "<color=#FF0000>+5</color> <color=#00FF00>3/10</color> <color=#0000FF>05:00</color>"},
-        {"ar", "ذهب\n<color=#FF0000>/</color><color=#00FF00>home</color><color=#0000FF>/cat</color>"},
         {"en", "<color=#FF0000>Cat</color> <color=#00FF00>חתול</color><color=#0000FF>!</color>"},
         {"he", "<color=#0000FF>Cat</color> <color=#00FF00>חתול</color><color=#FF0000>!</color>"},
     };
@@ -240,6 +231,55 @@ TEST_F(TextEngineTest, RightToLeftTextKeepsNumbersAndBracketsInPlace) {
         EXPECT_LT(MiddleOf(picture, kRed), MiddleOf(picture, kGreen)) << text;
         EXPECT_LT(MiddleOf(picture, kGreen), MiddleOf(picture, kBlue)) << text;
     }
+}
+
+TEST_F(TextEngineTest, AnOutsideTextIsShownAsItIsAndRunsLeftToRight) {
+    engine.SetLanguage("ar");
+    // Its first slash red, the letter after its space green, its last letter blue.
+    std::string folder = PlainText("/home/a b/cat", 80);
+    folder.replace(folder.rfind('t'), 1, "<color=#0000FF>t</color>");
+    folder.replace(folder.find('a'), 1, "<color=#00FF00>a</color>");
+    folder.replace(folder.find('/'), 1, "<color=#FF0000>/</color>");
+    const TextPicture picture = Draw("ذهب\n" + folder);
+    EXPECT_LT(MiddleOf(picture, kRed), MiddleOf(picture, kGreen));
+    EXPECT_LT(MiddleOf(picture, kGreen), MiddleOf(picture, kBlue));
+
+    engine.SetLanguage("en");
+    const std::pair<std::string_view, std::string_view> kShownAs[] = {
+        {"<size=120>a</size>", "<size=120>a</size>"},
+        {"<color=#FF0000>a", "<color=#FF0000>a"},
+        {"a\nb\tc", "a\uFFFDb\uFFFDc"},
+        {"a\u202Eb\u2069c", "abc"},
+        {"/very/long/folder/name/here", "/very/lo\u2026der/name/here"},
+    };
+    for (const auto& [outside, shown] : kShownAs) {
+        const TextMetrics plain = engine.Measure(Request(PlainText(outside, 22)));
+        TextRequest request = Request(std::string(shown));
+        request.markup = false;
+        const TextMetrics expected = engine.Measure(request);
+        EXPECT_EQ(plain.lineCount, expected.lineCount) << shown;
+        EXPECT_NEAR(plain.size.x, expected.size.x, 2) << shown;
+        EXPECT_NEAR(plain.size.y, expected.size.y, 1) << shown;
+    }
+    EXPECT_TRUE(std::isnan(MiddleOf(Draw(PlainText("<color=#FF0000>a", 22)), kRed)));
+
+    // Where the box has no room for all of it, it gives way in its middle, and only there.
+    const std::string deep = "/home/cat/" + std::string(140, 'w') + "/end";
+    TextRequest narrow = Request("Kept in:\n" + deep, {300, 150});
+    EXPECT_FALSE(engine.Measure(narrow).fits);
+    narrow.text = "Kept in:\n" + PlainText(deep, 160);
+    const TextMetrics shortened = engine.Measure(narrow);
+    EXPECT_TRUE(shortened.fits);
+    EXPECT_EQ(shortened.fontSize, narrow.minSize);
+    EXPECT_GE(shortened.lineCount, 3);
+
+    // A Korean word stays whole, but a folder of Korean names still breaks after its slashes.
+    engine.SetLanguage("ko");
+    const TextMetrics korean =
+        engine.Measure(Request(PlainText("/home/고양이/저장된게임/솔바라식당", 160), {400, 400}));
+    EXPECT_TRUE(korean.fits);
+    EXPECT_EQ(korean.fontSize, 60);
+    EXPECT_GE(korean.lineCount, 2);
 }
 
 TEST_F(TextEngineTest, AChangeOfLanguageLaysTextsOutAgain) {

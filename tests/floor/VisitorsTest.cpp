@@ -147,6 +147,10 @@ protected:
     static constexpr float kCowFeet = 50;
     static constexpr float kCatFeet = 53;
     static constexpr float kCowHeight = 90;
+    /// From the centre of its picture to the tip of an ear or of its tail.
+    static constexpr float kCowReach = 66;
+    /// Between the paths to the doors of the small restaurant; between the pond and the hay of the large one.
+    static constexpr std::pair<float, float> kGrassSides[] = {{-116, 116}, {-133, 130}};
 
     void StartWith(const Prepare& prepare = {}) {
         GuestScenario::StartWith(5, [&](GameManager& game) {
@@ -181,8 +185,13 @@ protected:
 
     /// Fails, with a picture, on the first frame on which the cow is off the grass or in the band's way.
     void LooksAtCow() {
-        const float cow = FeetOf(*driver->Find("Cow/Body"), kCowFeet);
+        const Node& body = *driver->Find("Cow/Body");
+        const float cow = FeetOf(body, kCowFeet);
         if (cow < kGrassBottom || cow > kGrassTop) Stray("off-grass", Format("stands at y {0}, off the grass", cow));
+        const float x = body.ScreenRect().Centre().x;
+        const auto [left, right] = kGrassSides[GetParam() ? 1 : 0];
+        if (x - kCowReach < left || x + kCowReach > right)
+            Stray("off-grass", Format("stands at x {0}, off the grass", x));
         for (Node* node : driver->VisibleNodes()) {
             if (!node->Get<PinkCatImg>()) continue;
             const float cat = FeetOf(*node->Find("Body"), kCatFeet);

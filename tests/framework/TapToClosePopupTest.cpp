@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Node.h"
+#include "engine/widgets/Label.h"
 #include "framework/PopupManager.h"
 #include "support/GameTest.h"
 
@@ -23,6 +25,27 @@ protected:
         return owners;
     }
 
+    /// A hint lies on its own panel, or else across no line of the windows beneath it.
+    void ExpectHintClearOfLinesBehind(const std::string& popup) {
+        const std::string mine = "PopupList/" + popup + "/";
+        const Node* hint = nullptr;
+        const Node* panel = nullptr;
+        for (const Node* node : driver->VisibleNodes()) {
+            if (!node->Path().starts_with(mine)) continue;
+            if (node->Name() == "CloseHint") hint = node;
+            if (node->Name() == "Panel" && !panel) panel = node;
+        }
+        ASSERT_NE(hint, nullptr) << popup;
+        const Rect plate = hint->ScreenRect();
+        if (panel && panel->ScreenRect().Intersection(plate) == plate) return;
+        for (const Node* node : driver->VisibleNodes()) {
+            if (!node->Get<Label>() || node->Path().starts_with(mine) || !node->Path().starts_with("PopupList/"))
+                continue;
+            EXPECT_TRUE(node->ScreenRect().Intersection(plate).IsEmpty())
+                << popup << "'s hint lies across " << node->Path();
+        }
+    }
+
     /// Opens one popup over another by the buttons, and closes them again by the back key, looking at the hints all
     /// the way.
     void OpenInTurns(const std::vector<std::pair<std::string, std::string>>& buttonsAndPopups) {
@@ -30,8 +53,9 @@ protected:
         for (const auto& [button, popup] : buttonsAndPopups) {
             Tap(button);
             EXPECT_THAT(Hints(), IsEmpty()) << "the one beneath takes no taps, and the new one none yet: " << popup;
-            WaitFor(popup + "/Group/CloseHint");
+            WaitFor("CloseText");
             EXPECT_THAT(Hints(), ElementsAre(popup));
+            ExpectHintClearOfLinesBehind(popup);
             open.push_back(popup);
         }
         while (!open.empty()) {
@@ -54,6 +78,20 @@ TEST_F(TapToCloseTest, OnlyThePopupOnTopSaysThatATapClosesIt) {
     OpenInTurns({{"BtnDayCount", "ReportDetailPopup"},
                  {"BtnTutorial", "TutorialReplayPopup"},
                  {"BtnRareFood", "TutorialPopup_RareFood"}});
+}
+
+TEST_F(TapToCloseTest, AHintInsideItsWindowClosesItWhenTapped) {
+    SaveGame();
+    Start();
+    EnterRestaurant();
+    Tap("BtnDayCount");
+    WaitFor("CloseText");
+    Tap("BtnTutorial");
+    const std::string hint = "TutorialReplayPopup/Group/Panel/CloseHint";
+    WaitFor(hint);
+    Tap(hint);
+    WaitUntilGone("TutorialReplayPopup");
+    EXPECT_TRUE(Shows("ReportDetailPopup"));
 }
 
 }  // namespace

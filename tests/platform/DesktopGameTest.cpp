@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -7,17 +9,20 @@
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/render/ImageFile.h"
 #include "engine/widgets/RawImage.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FileStore.h"
 #include "popups/records/ReportDetailPopup.h"
 #include "popups/settings/OptionPopup.h"
 #include "progression/report/RestaurantGradeUpgradePopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/HoldingGame.h"
 #include "support/Saboteur.h"
 
 namespace solvarra {
@@ -40,7 +45,7 @@ protected:
 
     /// The message of what could not be read, which names the folder; then it is closed.
     void TellsOfDamage(std::string_view key) {
-        const std::string told = Format(Localize(key), folder.Path());
+        const std::string told = Localize(key, OutsideText{folder.Path()});
         // A message that follows another comes in a popup of its own, while the first is still closing.
         WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, key);
         Wait(1);
@@ -153,7 +158,7 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
         WaitFor("CommonPopup");
         Wait(1);
         Shot("SaveFailed_DiskFull");
-        EXPECT_EQ(TextOf("Message/Desc"), Format(Localize("SystemMessage_SaveFailed_DiskFull"), folder.Path()));
+        EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_SaveFailed_DiskFull", OutsideText{folder.Path()}));
         Tap("BtnConfirm");
         WaitFor("BtnGoHome");
         Wait(1);
@@ -182,6 +187,74 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
     EXPECT_EQ(GameManager::Instance().gold(), gold);
 }
 
+TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
+    SaveGame();
+    TearDown();
+    desktop.reset();
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    {
+        const HoldingGame other(folder.Path());
+        ASSERT_TRUE(other.Holds());
+        ReadFolder();
+        Start();
+        const std::string told = Localize("SystemMessage_AlreadyRunning", OutsideText{folder.Path()});
+        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
+        Wait(1);
+        Shot("AlreadyRunning");
+        EXPECT_FALSE(Shows("BtnStart"));
+        Tap("BtnConfirm");
+        WaitUntil([] { return Platform::Instance().QuitRequested(); }, "the end");
+        TearDown();
+        desktop.reset();
+        EXPECT_EQ(FilesIn(folder.Path()), before);
+    }
+    ReadFolder();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().dayCount(), 2);
+}
+
+TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
+    SaveGame();
+    TearDown();
+    desktop.reset();
+    std::ofstream(PathOf("store.json")) << "{";
+    // A start that ends before the title: it sets the store aside, and tells nobody.
+    if (const pid_t start = fork(); start == 0) {
+        ManualClock own;
+        DesktopPlatform early({folder.Path(), 1, "English", &own});
+        _exit(early.Store().Values().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    } else {
+        int status = -1;
+        ASSERT_EQ(waitpid(start, &status, 0), start);
+        ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+    }
+    ASSERT_TRUE(std::filesystem::exists(PathOf("store.json.damaged-1")));
+
+    ReadFolder();
+    Start();
+    TellsOfDamage("SystemMessage_SaveDamaged");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("untold.json")));
+    TearDown();
+    ReadFolder();
+    Start();
+    Wait(3);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+}
+
+TEST_F(DesktopGame, WithoutAHomeThePlayerIsToldThatTheGameCannotBeSaved) {
+    desktop.emplace(DesktopSettings{"", 1, "English", &clock});
+    Start();
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_NoHome"); },
+              "the message");
+    Wait(1);
+    Shot("NoHome");
+    Tap("BtnConfirm");
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc"));
+    EXPECT_TRUE(Shows("BtnStart"));
+}
+
 TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {
     StartInRestaurant();
     PopupManager::Instance().Show<ReportDetailPopup>();
@@ -198,8 +271,10 @@ TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {
     WaitUntilGone("ScreenShotPopup");
     WaitUntilGone("LoadingPopup", 1);
     Shot("PictureSaved");
-    const std::string message = TextOf("Message/Desc");
-    const std::string path = message.substr(message.find('\n') + 1);
+    // The path runs left to right, and may break after its slashes.
+    std::string path = TextOf("Message/Desc");
+    path.erase(0, path.find('\n') + 1);
+    for (const char* invisible : {"\u2066", "\u2069", "\u200B"}) path = ReplaceAll(path, invisible, "");
     EXPECT_THAT(path, testing::StartsWith(folder.Path()));
     EXPECT_TRUE(ReadFile(path) == EncodeJpeg(picture, 90));
 }

@@ -1,7 +1,12 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +18,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "platform/Clock.h"
+#include "platform/desktop/FileStore.h"
 #include "platform/local/AnswerQueue.h"
 #include "platform/services/Services.h"
+#include "support/HoldingGame.h"
 #include "support/Saboteur.h"
 
 namespace solvarra {
@@ -54,7 +62,7 @@ protected:
 
 TEST_F(Store, KeepsTheOldValueWhenAWriteFails) {
     ASSERT_TRUE(Save("old \"ü\"\n"));
-    fs::create_directory(path + ".new");
+    const Saboteur saboteur("rename", EIO);
 
     EXPECT_FALSE(Save("new"));
     EXPECT_THAT(log.Take(), ElementsAre(testing::Field(&LogRecorder::Entry::level, LogLevel::Error)));
@@ -69,8 +77,8 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         {"cut off", write(R"({"key": "val)")},
         {"no texts", write(R"({"key": 7})")},
         {"no object", write(R"("key")")},
-        {"nested deep", write(R"({"key": )" + std::string(FileStore::kMostBytes - 8, '['))},
-        {"larger than any save", write(std::string(FileStore::kMostBytes + 1, ' ') + "{}")},
+        {"nested deep", write(R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['))},
+        {"larger than any save", write(std::string(FileStore::kMostBytesRead + 1, ' ') + "{}")},
         {"larger than memory",
          [this] { std::ofstream(path) << "{}", fs::resize_file(path, std::uintmax_t{64} << 30); }},
         {"a folder", [this] { fs::create_directories(path + "/inside"); }},
@@ -96,7 +104,7 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         ++made;
     }
     EXPECT_THAT(DamagedCopies(), ElementsAre(4, 5, 6, 7, 8));
-    EXPECT_EQ(ReadFile(path + ".damaged-4"), R"({"key": )" + std::string(FileStore::kMostBytes - 8, '['));
+    EXPECT_EQ(ReadFile(path + ".damaged-4"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
 }
 
 TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {
@@ -207,9 +215,200 @@ TEST_F(Store, NeverWritesThroughALinkAtTheTemporaryName) {
         EXPECT_EQ(fs::status(victim).permissions(), fs::perms(0644));
         EXPECT_EQ(fs::symlink_status(written).type(), fs::file_type::regular);
         EXPECT_EQ(fs::status(written).permissions(), fs::perms(0600));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(written + ".new")));
+        EXPECT_EQ(fs::symlink_status(written + ".new").type(), fs::file_type::symlink);
+        fs::remove(written + ".new");
     }
     EXPECT_EQ(FileStore(path).Get("key"), "new");
+}
+
+TEST_F(StoreWrites, AFolderThatCannotBeSyncedStillSaves) {
+    for (const int refusal : {EINVAL, ENOTSUP}) {
+        SCOPED_TRACE(refusal);
+        const Saboteur saboteur("fsync folder", refusal);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(FlushBoth(), 2);
+        game.Set("stray", "a key that the game does not use");
+        EXPECT_TRUE(game.SetAside({"stray"}));
+    }
+    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(folder.Path() + "/data cannot be synced"))) << "said once";
+    EXPECT_EQ(FileStore(path).Values(), (KeyValueStore::Map{{"key", Format("{0}", round)}}));
+    EXPECT_THAT(DamagedCopies(), ElementsAre(1, 2));
+}
+
+TEST_F(StoreWrites, WhatIsSetAsideIsKeptOnceHoweverOftenItIsTried) {
+    ASSERT_EQ(FlushBoth(), 2);
+    for (int copy = 1; copy <= FileStore::kDamagedCopiesKept; ++copy) {
+        std::ofstream(Format("{0}.damaged-{1}", path, copy)) << "an older copy";
+    }
+    game.Set("stray", "unused");
+    {
+        // The copy is in place each time, and yet each time the write fails.
+        const Saboteur saboteur("fsync folder", EIO);
+        EXPECT_FALSE(game.SetAside({"stray"}));
+        for (int retry = 0; retry < 10; ++retry) EXPECT_FALSE(game.Flush());
+        EXPECT_THAT(DamagedCopies(), ElementsAre(2, 3, 4, 5, 6));
+        EXPECT_EQ(log.TakeLines().size(), 11U);
+    }
+    EXPECT_TRUE(game.Flush());
+    EXPECT_THAT(DamagedCopies(), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_EQ(FileStore(path + ".damaged-6").Values(), (KeyValueStore::Map{{"stray", "unused"}}));
+    EXPECT_EQ(FileStore(path).Values(), (KeyValueStore::Map{{"key", "1"}}));
+}
+
+TEST_F(StoreWrites, WhatIsWrittenCanBeReadBackAndWhatCouldNotBeIsNotWritten) {
+    // A save that a crafted file padded, growing on; and the largest that is written.
+    for (const std::size_t size : {std::size_t{1'047'888}, std::size_t{1'056'204}, FileStore::kMostBytesWritten - 16}) {
+        game.Set("key", std::string(size, 'p'));
+        ASSERT_TRUE(game.Flush()) << size;
+        EXPECT_EQ(FileStore(path, &watch).Get("key").size(), size);
+    }
+    EXPECT_THAT(watch.TakeDamaged(), testing::IsEmpty());
+
+    game.Set("key", std::string(FileStore::kMostBytesWritten, 'p'));
+    EXPECT_FALSE(game.Flush());
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_EQ(failures[0].problem, WriteProblem::TooLarge);
+    EXPECT_EQ(failures[0].folder, folder.Path() + "/data");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("more than it may")));
+    EXPECT_EQ(FileStore(path).Get("key").size(), FileStore::kMostBytesWritten - 16) << "the old file is kept";
+}
+
+TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    // The player's folder, with the files of another account in it: as after a restore, or a start with sudo. Only
+    // root can make those; anyone else takes files that their owner may not read.
+    const bool root = geteuid() == 0;
+    const fs::perms mode = root ? fs::perms(0600) : fs::perms::none;
+    const std::string data = folder.Path() + "/data";
+    const std::vector<std::string> files = {data + "/store.json", data + "/backup.json", data + "/records.json"};
+    fs::create_directories(data);
+    for (const std::string& file : files) {
+        std::ofstream(file) << R"({"SaveData": "another account's game"})";
+        fs::permissions(file, mode);
+    }
+    if (root) {
+        ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
+    }
+    const std::map<std::string, std::string> before = FilesIn(data);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        int step = 0;
+        const auto check = [&step](bool holds) {
+            ++step;
+            if (!holds) _exit(step);
+        };
+        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+        ManualClock clock;
+        DesktopPlatform desktop({data, 1, "English", &clock});
+        check(desktop.Store().Values().empty());
+        check(desktop.Watch().TakeDamaged() == std::vector<DamagedCopy>{
+                                                   {StoreKind::Game, files[0], StoreNewsKind::NotPermitted},
+                                                   {StoreKind::Backup, files[1], StoreNewsKind::NotPermitted},
+                                                   {StoreKind::Records, files[2], StoreNewsKind::NotPermitted},
+                                               });
+        desktop.Store().Set("SaveData", "a new game");
+        check(!desktop.Store().Flush());
+        check(!desktop.Store().Flush());
+        // Once the player has moved it away, the game is saved again.
+        check(::rename(files[0].c_str(), (data + "/theirs.json").c_str()) == 0);
+        check(desktop.Store().Flush());
+        check(FileStore(files[0]).Get("SaveData") == "a new game");
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+
+    std::map<std::string, std::string> after = FilesIn(data);
+    EXPECT_EQ(FileStore(files[0]).Get("SaveData"), "a new game");
+    after.erase(files[0]);
+    EXPECT_EQ(after.extract(data + "/theirs.json").mapped(), before.at(files[0]));
+    struct stat theirs {};
+    ASSERT_EQ(stat((data + "/theirs.json").c_str(), &theirs), 0);
+    EXPECT_EQ(theirs.st_uid, geteuid());
+    EXPECT_EQ(fs::status(data + "/theirs.json").permissions(), mode);
+    EXPECT_EQ(after.at(files[1]), before.at(files[1]));
+    EXPECT_EQ(after.at(files[2]), before.at(files[2]));
+    EXPECT_THAT(DamagedCopies(), testing::IsEmpty());
+}
+
+/// The data folder as a game's platform holds it.
+class DataFolderHold : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(log.TakeLines(), testing::IsEmpty()); }
+
+    DesktopSettings Settings() { return {data, 1, "English", &clock}; }
+
+    LogRecorder log;
+    TemporaryFolder folder;
+    ManualClock clock;
+    const std::string data = folder.Path() + "/solvarra";
+};
+
+TEST_F(DataFolderHold, ASecondGameChangesNothingUntilTheFirstHasEnded) {
+    {
+        DesktopPlatform first(Settings());
+        first.Store().Set("SaveData", "day 101");
+        ASSERT_TRUE(first.Store().Flush());
+    }
+    // What a second start would otherwise set aside.
+    std::ofstream(data + "/records.json") << "[[[[";
+    const std::map<std::string, std::string> before = FilesIn(data);
+    {
+        const HoldingGame other(data);
+        ASSERT_TRUE(other.Holds());
+        DesktopPlatform second(Settings());
+        EXPECT_EQ(second.Watch().FolderInUse(), data);
+        EXPECT_TRUE(second.Store().Values().empty());
+        EXPECT_THAT(second.Watch().TakeDamaged(), testing::IsEmpty());
+        second.Store().Set("SaveData", "day 1");
+        second.Store().Flush();
+        EXPECT_EQ(FilesIn(data), before);
+    }
+    // The other game was killed, and its hold went with it.
+    DesktopPlatform third(Settings());
+    EXPECT_FALSE(third.Watch().FolderInUse());
+    EXPECT_EQ(third.Store().Get("SaveData"), "day 101");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("records.json is damaged")));
+}
+
+TEST_F(DataFolderHold, WithoutAHomeNothingIsWrittenAndThePlayerIsTold) {
+    const auto inChild = [](const std::function<bool()>& holds) {
+        const pid_t child = fork();
+        if (child == 0) _exit(holds() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account);
+    const std::string fromAccount = std::string(account->pw_dir) + "/.local/share/solvarra";
+    EXPECT_TRUE(inChild(
+        [&] { return unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0 && UserDataFolder() == fromAccount; }));
+    EXPECT_TRUE(inChild([&] {
+        return setenv("HOME", "", 1) == 0 && setenv("XDG_DATA_HOME", "relative", 1) == 0 &&
+               UserDataFolder() == fromAccount;
+    }));
+    if (geteuid() == 0) {
+        uid_t stranger = 50000;
+        while (getpwuid(stranger)) ++stranger;
+        EXPECT_TRUE(inChild([&] {
+            return unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0 && setuid(stranger) == 0 &&
+                   UserDataFolder().empty();
+        }));
+    }
+
+    DesktopPlatform homeless({"", 1, "English", &clock});
+    EXPECT_EQ(homeless.Watch().TakeDamaged(),
+              (std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}}));
+    homeless.Store().Set("SaveData", "day 1");
+    EXPECT_TRUE(homeless.Store().Flush());
+    EXPECT_FALSE(homeless.GetServices().sharing.WritePicture("picture.jpg", "jpeg"));
+    EXPECT_FALSE(fs::exists("/store.json"));
+    EXPECT_FALSE(fs::exists("/picture.jpg"));
 }
 
 TEST(DesktopPlatform, NamesTheLanguageOfALocale) {

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 class SafeFileTest : public testing::Test {
 protected:
     /// What writing the new save takes. Only this order survives a power cut, which no test can stage.
-    const std::vector<std::string> kCalls = {"open",  "write",  "write", "write", "fsync",
-                                             "close", "rename", "open",  "fsync", "close"};
+    const std::vector<std::string> kCalls = {"open",  "write",  "write", "write",        "fsync",
+                                             "close", "rename", "open",  "fsync folder", "close"};
     const int kRename = static_cast<int>(std::ranges::find(kCalls, "rename") - kCalls.begin());
     const std::string kOld = std::string(100, 'o');
     const std::string kNew = std::string(10'000, 'n');
@@ -84,7 +84,8 @@ TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
             // What is closed has been synced already, and an interrupted write is taken up again.
             EXPECT_EQ(saved, call == "close" || (call == "write" && error == EINTR));
             EXPECT_EQ(log.Take().size(), saved ? 0U : 1U);
-            EXPECT_FALSE(fs::exists(path + ".new"));
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+                << "nothing but the store is left";
             ExpectNextStartFinds(saved || victim > kRename ? kNew : kOld);
         }
     }
@@ -120,6 +121,31 @@ TEST_F(SafeFileTest, AReadOnlyFolderKeepsTheOldSave) {
     EXPECT_EQ(SaveInChild(giveUpRoot), kFailedAndSaidSo);
     fs::permissions(folder.Path(), fs::perms::owner_all);
     ExpectNextStartFinds(kOld);
+}
+
+TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {
+    constexpr int kSaves = 300;
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        if (const pid_t child = fork(); child != 0) {
+            writers.push_back(child);
+            continue;
+        }
+        // Each writes all the time, and reads only at its start.
+        FileStore store(path);
+        for (int save = 0; save < kSaves; ++save) {
+            store.Set("SaveData", save % 2 ? kNew : kOld);
+            if (!store.Flush()) _exit(EXIT_FAILURE);
+        }
+        _exit(kSaved);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        EXPECT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_EQ(WEXITSTATUS(status), kSaved);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+    ExpectNextStartFinds(kNew);
 }
 
 }  // namespace

@@ -56,6 +56,23 @@ class BadInput(ProgramTest):
         self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], [True, False, True])
 
 
+    def test_driver_refuses_a_folder_that_another_game_holds(self):
+        data = self.folder / "data"
+        first = self.enterContext(subprocess.Popen([BUILD / "solvarra-drive", "--data", data], stdin=subprocess.PIPE,
+                                                   stdout=subprocess.PIPE, env=self.environment, text=True))
+        first.stdin.write("wait 1\n")
+        first.stdin.flush()
+        self.assertTrue(json.loads(first.stdout.readline())["ok"])
+        before = sorted(data.iterdir())
+        self.assert_refuses(self.run_program(BUILD / "solvarra-drive", "--data", data, text="wait 1\n"),
+                            "already running")
+        self.assertEqual(sorted(data.iterdir()), before)
+        first.stdin.close()
+        self.assertEqual(first.wait(PATIENCE), 0)
+        result = self.run_program(BUILD / "solvarra-drive", "--data", data, text="wait 1\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+
 class Bench(ProgramTest):
     FIGURES = ["first_frame_ms", "reference_frame_ms", "plain_frame_ms", "busy_step_p99_ms", "busy_frame_p99_ms",
                "peak_rss_mib", "popup_open_max_ms", "save_ms", "days_per_minute"]
@@ -114,6 +131,21 @@ class RealWindow(ProgramTest):
             return 200 < red < 250 and red > green + 4 > blue + 16
 
         self.wait_for("the market", lambda: all(step_towards_the_market() for _ in range(4)))
+
+        # A second start on the same folder says that the game is running, and ends when told so.
+        second = self.start(BUILD / "solvarra")
+        windows = lambda: self.run_program("xdotool", "search", "--onlyvisible", "--name", "Solvarra").stdout.split()
+        other = self.wait_for("a second window", lambda: [found for found in windows() if found != window])[0]
+        self.run_program("xdotool", "windowsize", "--sync", other, "360", "740")
+
+        def close_the_message():
+            # The message's button lies below the middle.
+            self.click(other, 0, -140)
+            return second.poll() is not None
+
+        self.wait_for("the second game to end", close_the_message)
+        self.assertEqual(second.returncode, 0)
+        self.assertIsNone(game.poll(), "the first plays on")
         # To SDL this is the same as the window's close button.
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)

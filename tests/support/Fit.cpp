@@ -46,6 +46,13 @@ const Node* Backing(const Node& label) {
     return nullptr;
 }
 
+/// Where letters may go on a picture: inside its rim, if it has one.
+Rect Room(const Node& picture) {
+    const Rect room = dynamic_cast<const Image*>(picture.GetGraphic())->Room();
+    const Vec2 at = picture.LocalPosition();
+    return picture.ScreenTransform().Bounds({room.min - at, room.max - at});
+}
+
 /// What shows of the ink through the windows that clip it below its picture.
 Rect Shown(const Node& label, const Node& backing, Rect ink) {
     for (const Node* node = label.Parent(); node && !ink.IsEmpty(); node = node->Parent()) {
@@ -68,7 +75,7 @@ std::string Check(const Label& label, std::string_view text, bool asShown) {
     const Vec2 outline = Vec2{1, 1} * std::max(request.outlineWidth, 0.0F);
     const Rect ink{metrics.ink.min + centre - outline, metrics.ink.max + centre + outline};
     const Rect shown = Shown(label.GetNode(), *backing, ToScreen(label.GetNode(), asShown).Bounds(ink));
-    if (shown.IsEmpty() || Holds(backing->ScreenRect(), shown)) return {};
+    if (shown.IsEmpty() || Holds(Room(*backing), shown)) return {};
     return Format("{0} spills out of {1}: {2}", path, backing->Path(), text);
 }
 
@@ -86,7 +93,7 @@ std::string Placing(const Label& label) {
     const Node& node = label.GetNode();
     const Rect place = node.ScreenRect();
     const Node* backing = Backing(node);
-    const Rect room = backing ? backing->ScreenRect() : Rect{};
+    const Rect room = backing ? Room(*backing) : Rect{};
     return Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}", node.Size().x, node.Size().y, label.FontSize(),
                   place.min.x, place.min.y, place.max.x, place.max.y, room.min.x, room.min.y, room.max.x, room.max.y);
 }

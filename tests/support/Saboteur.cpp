@@ -1,6 +1,7 @@
 #include "support/Saboteur.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@ std::size_t Saboteur::Shorten(std::size_t size) {
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
+int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
@@ -43,13 +45,19 @@ int __wrap_open(const char* path, int flags, ...) {
     return solvarra::Saboteur::Spoils("open") ? -1 : __real_open(path, flags, mode);
 }
 
+int __wrap_mkostemp(char* pattern, int flags) {
+    return solvarra::Saboteur::Spoils("open") ? -1 : __real_mkostemp(pattern, flags);
+}
+
 ssize_t __wrap_write(int file, const void* data, std::size_t size) {
     using solvarra::Saboteur;
     return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
 }
 
 int __wrap_fsync(int file) {
-    return solvarra::Saboteur::Spoils("fsync") ? -1 : __real_fsync(file);
+    struct stat status {};
+    const bool folder = ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+    return solvarra::Saboteur::Spoils(folder ? "fsync folder" : "fsync") ? -1 : __real_fsync(file);
 }
 
 int __wrap_close(int file) {

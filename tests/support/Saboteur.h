@@ -7,7 +7,8 @@
 namespace solvarra {
 
 /// While one lives, it sees the system calls that write a file, and can spoil them: a disk that is full, a folder that
-/// cannot be written even by root, a power cut. The linker leads the calls here.
+/// cannot be written even by root, a power cut. The linker leads the calls here. Making a unique file counts as an
+/// "open", and the sync of a folder is "fsync folder".
 class Saboteur {
 public:
     static constexpr int kKill = -1;

@@ -78,7 +78,7 @@ protected:
     /// At rest.
     void ExpectFit(const Label& label, std::string_view text) {
         if (m_tried.insert(Format("{0} {1}", Placing(label), text)).second) {
-            EXPECT_EQ(MisfitAtRest(label, text), "");
+            EXPECT_EQ(MisfitAtRest(label, text), "") << Placing(label);
         }
     }
 
@@ -91,7 +91,7 @@ protected:
         for (const Node* node : driver->VisibleNodes()) {
             const Label* label = node->Get<Label>();
             if (!label || label->Text().empty() || !m_seen.insert(Placing(*label) + label->Text()).second) continue;
-            EXPECT_EQ(Misfit(*label), "");
+            EXPECT_EQ(Misfit(*label), "") << Placing(*label);
             for (const std::vector<std::string>& family : m_families) TryFamily(*label, family);
         }
     }

@@ -137,6 +137,7 @@ Cutout Trim(const Drawing& drawing, const std::string& path, const Bitmap& bitma
     return {.entry = {.path = atlas::ToFixedText(path),
                       .size = drawing.size,
                       .slice = drawing.slice,
+                      .outline = drawing.outline,
                       .ink = Fractions(ink, whole),
                       .opaque = Fractions(AwayFromSoftEdges(LargestOpaqueBox(Halve(bitmap)), whole), whole),
                       .plainPixel = isPlain ? bitmap.pixels.front() : 0},

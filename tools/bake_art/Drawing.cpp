@@ -59,6 +59,10 @@ void Read(Drawing& drawing) {
         if (left + right > width || top + bottom > height) throw drawing.Error("its slice borders overlap");
         drawing.slice = {left, top, right, bottom};
     }
+    drawing.outline = root.attribute("data-outline").as_float();
+    if (drawing.outline < 0 || 2 * drawing.outline >= std::min(width, height)) {
+        throw drawing.Error("its outline is not within it");
+    }
 }
 
 void RequireUniqueNames(const std::vector<Drawing>& drawings) {

@@ -24,6 +24,8 @@ struct Drawing {
     std::string atlas;
     Vec2 size;
     Borders slice;
+    /// How far in from its edges its dark rim reaches, in canvas units.
+    float outline = 0;
     bool mayTouchEdge = false;
 
     std::runtime_error Error(const std::string& problem) const {

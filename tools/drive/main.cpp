@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/core/FatalError.h"
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -67,6 +68,9 @@ void Drive(const std::vector<std::string>& arguments) {
     options.desktop.clock = &options.clock;
 
     DesktopPlatform platform(options.desktop);
+    if (const std::optional<std::string>& folder = platform.Watch().FolderInUse()) {
+        throw FatalError(Format("the game is already running on {0}", *folder));
+    }
     Driver driver(options.clock, options.driver);
     for (std::string line; std::getline(std::cin, line);) {
         if (!Trim(line).empty()) std::cout << RunCommand(driver, line) << std::endl;

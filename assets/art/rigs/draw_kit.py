@@ -19,8 +19,14 @@ def box(size, inset, radius, fill, stroke="none", width=4, top=0, bottom=0):
             f' stroke-width="{width:g}"/>')
 
 
-def piece(name, size, borders, *layers):
-    write_sprite("Kit", name, size, "".join(layers), slice=" ".join(map(str, borders)))
+def piece(name, size, borders, *layers, outline=0):
+    settings = {"outline": f"{outline:g}"} if outline else {}
+    write_sprite("Kit", name, size, "".join(layers), slice=" ".join(map(str, borders)), **settings)
+
+
+def rim(inset, width):
+    """How far in from the sprite's edges the stroke of a box drawn `inset` from them reaches."""
+    return inset + width / 2
 
 
 def shade(color):
@@ -31,7 +37,7 @@ def button(name, color, lip_color):
     size = (88, 88)
     shine = f'<rect x="-26" y="-35" width="52" height="9" rx="4.5" fill="{mix(color, WHITE, 0.45)}" stroke="none"/>'
     piece(name, size, (30, 30, 30, 38), box(size, 2, 24, lip_color), box(size, 2, 24, color, bottom=LIP), shine,
-          box(size, 2, 24, "none", INK))
+          box(size, 2, 24, "none", INK), outline=rim(2, 4))
 
 
 def ribbon(name, color):
@@ -54,14 +60,14 @@ def bar(name, color):
 def surfaces():
     size = (144, 156)
     piece("Panel", size, (52, 52, 52, 64), box(size, 2, 40, CRUST, INK), box(size, 2, 40, CREAM, INK, bottom=12),
-          box(size, 13, 30, "none", "#F1DFBF", 3, bottom=12))
+          box(size, 13, 30, "none", "#F1DFBF", 3, bottom=12), outline=rim(2, 4))
     size = (72, 72)
     piece("Well", size, (26,) * 4, box(size, 0, 22, "#EBD7B3"), box(size, 0, 22, BISCUIT, top=4))
     piece("Card", size, (26,) * 4, box(size, 1.5, 20, "#E3C99C", "#E3C99C", 3),
-          box(size, 1.5, 20, "#FFFDF8", "#E3C99C", 3, bottom=4))
+          box(size, 1.5, 20, "#FFFDF8", "#E3C99C", 3, bottom=4), outline=rim(1.5, 3))
     piece("Pill", size, (28,) * 4, box(size, 2, 25, BISCUIT), box(size, 2, 25, CREAM, bottom=7),
-          box(size, 2, 25, "none", INK, 3.5))
-    piece("Bubble", size, (24,) * 4, box(size, 2, 20, WHITE, INK, 3.5))
+          box(size, 2, 25, "none", INK, 3.5), outline=rim(2, 3.5))
+    piece("Bubble", size, (24,) * 4, box(size, 2, 20, WHITE, INK, 3.5), outline=rim(2, 3.5))
     piece("Shade", size, (28,) * 4, box(size, 0, 26, INK))
     piece("Round", size, (28,) * 4, box(size, 0, 26, WHITE))
     size = (110, 110)
@@ -79,7 +85,7 @@ def top_boxes():
     size = (72, 70)
     for name, face, lip in (("UITopBox02", CREAM, "#EBD7B3"), ("UITopBox02_SpecialDay", "#FFE28A", "#F5B942")):
         layers = box(size, 2, 25, lip) + box(size, 2, 25, face, bottom=8) + box(size, 2, 25, "none", INK)
-        write_sprite("Common", name, size, layers, slice="28 28 28 36", atlas="Kit")
+        write_sprite("Common", name, size, layers, slice="28 28 28 36", outline=f"{rim(2, 4):g}", atlas="Kit")
 
 
 def main():

@@ -80,7 +80,8 @@ def small_grounds():
 
 
 def large_grounds():
-    return (at(-160, -330, out.pond(), 0.68) + at(172, -272, out.vegetable_bed(80))
+    # The pond keeps clear of the cow's pasture, which reaches x -112.
+    return (at(-185, -330, out.pond(), 0.68) + at(172, -272, out.vegetable_bed(80))
             + out.fence(-430, -342, -398) + out.fence(342, 430, -398) + out.fence(-218, -110, -402)
             + out.fence(110, 218, -402) + planted(
                 (-166, -225, out.cherry_tree(), 0.85), (195, -122, menu_board()),

@@ -42,6 +42,8 @@ struct Entry {
     FixedText path{};
     Vec2 size;
     Borders slice;
+    /// How far in from its edges its dark rim reaches, in canvas units.
+    float outline = 0;
     std::uint32_t page = 0;
     /// What is left after trimming, in fractions of the sprite, y up.
     Rect ink;

@@ -17,6 +17,8 @@ struct Sprite {
     Vec2 size;
     /// The edges that keep their width when a sliced image stretches it, in canvas units.
     Borders slice;
+    /// How far in from its edges its rim reaches, in canvas units: what is written on it keeps inside that.
+    float outline = 0;
     /// Its place in the sprite library, which knows where its pixels are.
     int index = 0;
 

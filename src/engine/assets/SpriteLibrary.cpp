@@ -34,6 +34,7 @@ SpriteLibrary::SpriteLibrary(const std::string& assetFolder)
         m_sprites.push_back({.name = std::string(path.substr(path.rfind('/') + 1)),
                              .size = entry.size,
                              .slice = entry.slice,
+                             .outline = entry.outline,
                              .index = static_cast<int>(m_sprites.size())});
     }
 }

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -69,7 +71,105 @@ bool IsDropped(char32_t code) {
     return (code != '\n' && g_unichar_iscntrl(code)) || (code >= 0xFE00 && code <= 0xFE0F);
 }
 
+constexpr char32_t kWordJoiner = 0x2060;
+constexpr char32_t kBreakChance = 0x200B;
+constexpr char32_t kLeftToRightIsolate = 0x2066;
+constexpr char32_t kEndOfIsolate = 0x2069;
+constexpr char32_t kEllipsis = 0x2026;
+/// Letters in a row before a line may break between them.
+constexpr int kLongestUnbroken = 10;
+
+bool IsMarkOfDirection(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+void Append(std::string& text, char32_t code) {
+    std::array<char, 6> bytes{};
+    text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(code, bytes.data())));
+}
+
+/// Its characters, with each control character replaced and the invisible ones left out: marks of direction, and the
+/// joiners and chances to break that a plain text is given.
+std::u32string Visible(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) {
+        const char32_t code = TakeCharacter(text);
+        if (IsMarkOfDirection(code) || code == kWordJoiner || code == kBreakChance) continue;
+        characters += g_unichar_iscntrl(code) ? kReplacementCharacter : code;
+    }
+    return characters;
+}
+
+/// Its head and its tail, with an ellipsis between them; the foot of the path says most.
+std::u32string Shortened(std::u32string characters, std::size_t longest) {
+    if (characters.size() <= longest) return characters;
+    const std::size_t kept = longest > 0 ? longest - 1 : 0;
+    std::size_t headEnd = kept * 2 / 5;
+    std::size_t tailStart = characters.size() - (kept - headEnd);
+    // A mark goes with the letter before it.
+    while (headEnd > 0 && g_unichar_ismark(characters[headEnd])) --headEnd;
+    while (tailStart < characters.size() && g_unichar_ismark(characters[tailStart])) ++tailStart;
+    return characters.substr(0, headEnd) + kEllipsis + characters.substr(tailStart);
+}
+
+/// What stands between the marks around each plain text in `text`, by byte.
+std::vector<std::pair<std::size_t, std::size_t>> PlainTexts(std::string_view text) {
+    const std::string_view opening = "\u2066";
+    const std::string_view closing = "\u2069";
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t start = text.find(opening); start != std::string_view::npos; start = text.find(opening, start)) {
+        start += opening.size();
+        const std::size_t end = text.find(closing, start);
+        if (end == std::string_view::npos) break;
+        spans.emplace_back(start, end);
+    }
+    return spans;
+}
+
 }  // namespace
+
+std::string PlainText(std::string_view text, std::size_t longest) {
+    std::string plain;
+    Append(plain, kLeftToRightIsolate);
+    const std::u32string characters = Shortened(Visible(text), longest);
+    int unbroken = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t code = characters[i];
+        Append(plain, code);
+        if (code == '<') Append(plain, kWordJoiner);
+        unbroken = g_unichar_isspace(code) ? 0 : unbroken + 1;
+        // Inside a long word, only between two of its letters.
+        const bool inWord =
+            i + 1 < characters.size() && g_unichar_isalnum(code) && g_unichar_isalnum(characters[i + 1]);
+        if (code == '/' || (unbroken >= kLongestUnbroken && inWord)) {
+            Append(plain, kBreakChance);
+            unbroken = 0;
+        }
+    }
+    Append(plain, kEndOfIsolate);
+    return plain;
+}
+
+std::size_t LongestPlainText(std::string_view text) {
+    std::size_t longest = 0;
+    for (const auto& [start, end] : PlainTexts(text)) {
+        longest = std::max(longest, Visible(text.substr(start, end - start)).size());
+    }
+    return longest;
+}
+
+std::string ShortenPlainTexts(std::string_view text, std::size_t longest) {
+    std::string shorter;
+    std::size_t done = 0;
+    for (const auto& [start, end] : PlainTexts(text)) {
+        const std::size_t opening = start - std::string_view("\u2066").size();
+        shorter += text.substr(done, opening - done);
+        shorter += PlainText(text.substr(start, end - start), longest);
+        done = end + std::string_view("\u2069").size();
+    }
+    return shorter += text.substr(done);
+}
 
 std::vector<StyledCharacter> ParseText(std::string_view text, bool markup) {
     std::vector<StyledCharacter> characters;

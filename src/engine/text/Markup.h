@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +24,20 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 /// It takes anything: a bad byte becomes the replacement character, a control character is dropped, a tag that makes
 /// no sense is shown, a closing tag too many is ignored and an unclosed one lasts to the end.
 std::vector<StyledCharacter> ParseText(std::string_view text, bool markup);
+
+/// A text from outside the game, such as a folder, made fit to stand inside a label's text and be shown as it is:
+///
+/// - its tags are shown, not obeyed;
+/// - a control character shows as the replacement character, and marks of direction, which are invisible, are left out;
+/// - past `longest` characters, its middle gives way to an ellipsis;
+/// - a line may break after each slash, and inside a long word;
+/// - it runs left to right, as the system writes it, even inside a right-to-left sentence.
+///
+/// The isolate around it, U+2066 to U+2069, marks it for the layout, which shortens it further where the box needs it.
+std::string PlainText(std::string_view text, std::size_t longest);
+/// The characters of the longest plain text in `text`, 0 if it holds none.
+std::size_t LongestPlainText(std::string_view text);
+/// `text` with each of its plain texts shortened to `longest` characters.
+std::string ShortenPlainTexts(std::string_view text, std::size_t longest);
 
 }  // namespace solvarra

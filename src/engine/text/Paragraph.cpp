@@ -95,8 +95,8 @@ bool ShareFace(std::span<Character> characters, const Font& font, const FontBook
 Paragraph::Paragraph(const TextRequest& request, const std::string& language, const FontBook& book) {
     for (const StyledCharacter& styled : ParseText(request.text, request.markup)) m_characters.push_back({styled});
     m_rightToLeft = RunsRightToLeft(m_characters, language);
+    m_keepsShortWords = pango_language_matches(pango_language_from_string(language.c_str()), "ru;pl");
     if (m_rightToLeft) IsolateSignedNumbers();
-    if (m_rightToLeft) IsolatePaths();
     ChooseFaces(request.font ? *request.font : FontBook::DefaultFont(), book);
 
     for (Character& character : m_characters) {
@@ -114,6 +114,7 @@ std::vector<std::pair<int, int>> Paragraph::Unbreakable(std::span<const std::str
     std::vector<std::pair<int, int>> spans;
     AddKoreanWords(spans);
     AddNumbers(spans);
+    if (m_keepsShortWords) AddShortWords(spans);
     // Only the words that begin with a character's own bytes can begin there.
     for (const Character& character : m_characters) {
         const std::string_view rest = std::string_view(m_text).substr(static_cast<std::size_t>(character.offset));
@@ -158,6 +159,22 @@ void Paragraph::AddNumbers(std::vector<std::pair<int, int>>& spans) const {
     }
 }
 
+// "кот к беде", "idzie w las": the word of one letter goes to the next line with the word after it.
+void Paragraph::AddShortWords(std::vector<std::pair<int, int>>& spans) const {
+    const std::span<const Character> characters = m_characters;
+    const auto offsetOf = [&](std::size_t i) {
+        return i < characters.size() ? characters[i].offset : static_cast<int>(m_text.size());
+    };
+    for (std::size_t letter = 0; letter + 2 < characters.size(); ++letter) {
+        const bool startsWord = letter == 0 || !g_unichar_isalnum(characters[letter - 1].code);
+        const char32_t gap = characters[letter + 1].code;
+        if (startsWord && g_unichar_isalpha(characters[letter].code) && gap != '\n' && g_unichar_isspace(gap) &&
+            !g_unichar_isspace(characters[letter + 2].code)) {
+            spans.emplace_back(offsetOf(letter), offsetOf(letter + 3));
+        }
+    }
+}
+
 // Left alone, the sign of "+5" would stand to the right of its number.
 void Paragraph::IsolateSignedNumbers() {
     const auto codeAt = [this](std::size_t i) { return CodeAt(m_characters, i); };
@@ -171,20 +188,6 @@ void Paragraph::IsolateSignedNumbers() {
         insert(end, kEndOfIsolate);
         insert(sign, kLeftToRightIsolate);
         sign = end + 1;
-    }
-}
-
-// Left alone, the first slash of "/home/cat" would stand at its right end.
-void Paragraph::IsolatePaths() {
-    const auto isSpace = [this](std::size_t i) { return g_unichar_isspace(m_characters[i].code); };
-    for (std::size_t start = 0; start < m_characters.size(); ++start) {
-        if (m_characters[start].code != '/' || (start > 0 && !isSpace(start - 1))) continue;
-        std::size_t end = start;
-        while (end < m_characters.size() && !isSpace(end)) ++end;
-        m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(end), Character{{kEndOfIsolate}});
-        m_characters.insert(m_characters.begin() + static_cast<std::ptrdiff_t>(start),
-                            Character{{kLeftToRightIsolate}});
-        start = end + 1;
     }
 }
 

@@ -35,20 +35,21 @@ public:
     bool HasInk() const { return m_hasInk; }
     /// The stretches, from byte to byte, that a line must not break inside: Korean words, which would otherwise break
     /// between any two syllables; numbers with their signs, separators and brackets, such as "(5/5)" or "-1.250";
+    /// in Russian and Polish, a word of one letter with the first letter of the next, as their typesetters keep it;
     /// and every occurrence of `wholeWords`, in byte order, which the line breaker may not know.
     std::vector<std::pair<int, int>> Unbreakable(std::span<const std::string> wholeWords) const;
 
 private:
     void AddKoreanWords(std::vector<std::pair<int, int>>& spans) const;
     void AddNumbers(std::vector<std::pair<int, int>>& spans) const;
+    void AddShortWords(std::vector<std::pair<int, int>>& spans) const;
     void IsolateSignedNumbers();
-    /// A word that begins with a slash, such as a folder.
-    void IsolatePaths();
     void ChooseFaces(const Font& font, const FontBook& book);
 
     std::vector<Character> m_characters;
     std::string m_text;
     bool m_rightToLeft = false;
+    bool m_keepsShortWords = false;
     bool m_hasInk = true;
 };
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/text/FontBook.h"
+#include "engine/text/Markup.h"
 #include "engine/text/Paragraph.h"
 
 namespace solvarra {
@@ -18,6 +19,8 @@ constexpr float kEm = 100;
 constexpr float kOpticalMiddle = 0.32F;
 /// Lets a text fit a box of exactly its measured size; in canvas units.
 constexpr float kTolerance = 0.05F;
+/// Characters that a text from outside keeps, however small its box.
+constexpr std::size_t kShortestPlainText = 12;
 /// Wider than any text, and still within Pango's integers.
 constexpr float kWidestLine = 1e6F;
 
@@ -260,7 +263,28 @@ private:
 }  // namespace
 
 TextLayout TextLayout::Make(const TextRequest& request, const Typography& typography, const FontBook& book) {
-    return Typesetter(request, typography, book).Set();
+    TextLayout layout = Typesetter(request, typography, book).Set();
+    const std::size_t longest = layout.metrics.fits ? 0 : LongestPlainText(request.text);
+    if (longest <= kShortestPlainText) return layout;
+    // A folder too long for the box gives way in its middle, as little as the box allows.
+    TextRequest shorter = request;
+    const auto tryLength = [&](std::size_t length) {
+        shorter.text = ShortenPlainTexts(request.text, length);
+        return Typesetter(shorter, typography, book).Set();
+    };
+    std::size_t low = kShortestPlainText;
+    TextLayout fitting = tryLength(low);
+    for (std::size_t high = longest - 1; low < high;) {
+        const std::size_t middle = (low + high + 1) / 2;
+        TextLayout tried = tryLength(middle);
+        if (tried.metrics.fits) {
+            low = middle;
+            fitting = std::move(tried);
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fitting;
 }
 
 }  // namespace solvarra

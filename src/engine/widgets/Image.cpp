@@ -35,6 +35,21 @@ Rect FitInside(const Rect& rect, Vec2 size) {
 
 }  // namespace
 
+Rect Image::Room(float margin) const {
+    Rect room = GetNode().LocalRect();
+    Vec2 rim;
+    if (m_sprite && m_sprite->outline > 0) {
+        if (m_keepsAspect) room = FitInside(room, m_sprite->size);
+        // A sliced sprite keeps its rim as drawn; another one stretches it with the rest.
+        const Vec2 size = room.Size();
+        const bool sliced = m_sprite->slice != Borders();
+        rim = (sliced ? Vec2{1, 1} : Vec2{size.x / m_sprite->size.x, size.y / m_sprite->size.y}) * m_sprite->outline;
+    }
+    const Vec2 in = rim + Vec2{margin, margin};
+    const Vec2 at = GetNode().LocalPosition();
+    return {room.min + in + at, room.max - in + at};
+}
+
 void Image::SetNativeSize() {
     if (m_sprite) GetNode().SetSize(m_sprite->NativeSize());
 }

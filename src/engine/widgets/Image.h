@@ -17,6 +17,9 @@ public:
 
     const Sprite* GetSprite() const { return m_sprite; }
     void SetSprite(const Sprite* sprite) { m_sprite = sprite; }
+    /// The part of the node's rectangle within the sprite's rim, and `margin` further in, in the parent's units: the
+    /// room for what is written on it.
+    Rect Room(float margin = 0) const;
     /// Gives the node the native size of the sprite, if there is one.
     void SetNativeSize();
     /// Keeps the sprite's proportions, centred, instead of stretching it over the rectangle.

@@ -21,8 +21,10 @@ namespace {
 
 constexpr Vec2 kStart{0, -200};
 /// The grass between the front wall and the street. The cow stands 50 below its centre, so its hooves keep between
-/// y -385, off the kerb, and -140, where its head stays clear of the planters at the foot of the wall.
-constexpr Rect kPasture{{-50, -335}, {65, -90}};
+/// y -385, off the kerb, and -140, where its head stays clear of the planters at the foot of the wall. Its ears and its
+/// tail reach 66 to either side, so it keeps off the paths to the doors of the small restaurant (from x 116 out) and
+/// clear of the pond and the hay of the large one.
+constexpr Rect kPasture{{-46, -335}, {46, -90}};
 /// During fever time the band dances above this.
 constexpr float kFeverMaxY = -300;
 constexpr Vec2 kOverHead{45, 90};

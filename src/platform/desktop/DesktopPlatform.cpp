@@ -1,11 +1,14 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
@@ -30,10 +33,25 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::string UserDataFolder() {
-    const std::string chosen = Environment("XDG_DATA_HOME");
-    return (chosen.starts_with('/') ? chosen : Environment("HOME") + "/.local/share") + "/solvarra";
+/// From the environment, else from the user's account; empty if there is none.
+std::string HomeFolder() {
+    if (std::string home = Environment("HOME"); !home.empty()) return home;
+    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
 }
+
+}  // namespace
+
+std::string UserDataFolder() {
+    if (const std::string chosen = Environment("XDG_DATA_HOME"); chosen.starts_with('/')) return chosen + "/solvarra";
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/share/solvarra";
+}
+
+namespace {
 
 std::string UserLocale() {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

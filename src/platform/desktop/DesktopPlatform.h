@@ -4,7 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
-#include "platform/desktop/FileStore.h"
+#include "platform/desktop/DataFolder.h"
 #include "platform/desktop/FolderSharing.h"
 #include "platform/local/AbsentServices.h"
 #include "platform/local/LocalCloudStore.h"
@@ -16,6 +16,7 @@ class IClock;
 
 /// What a desktop run depends on.
 struct DesktopSettings {
+    /// Empty where there is none: then nothing is kept.
     std::string dataFolder;
     std::uint64_t seed = 0;
     std::string systemLanguage;
@@ -26,10 +27,14 @@ struct DesktopSettings {
     static DesktopSettings FromSystem();
 };
 
+/// Where the user's games live, after the environment or the user's account; empty if the account has no home.
+std::string UserDataFolder();
+
 /// The name that `Platform::SystemLanguage` has for a locale such as "ko_KR.UTF-8".
 std::string LanguageOfLocale(std::string_view locale);
 
-/// A Linux desktop. To the game it is the development host, with a network that is always there.
+/// A Linux desktop. To the game it is the development host, with a network that is always there. It holds its data
+/// folder while it lives; if another game holds it, its stores are kept in memory and the folder is left as it is.
 class DesktopPlatform final : public Platform {
 public:
     explicit DesktopPlatform(DesktopSettings settings);
@@ -37,7 +42,7 @@ public:
     PlatformKind Kind() const override { return PlatformKind::DevelopmentHost; }
     DateTime Now() const override;
     IRandom& RandomSource() override { return m_random; }
-    KeyValueStore& Store() override { return m_store; }
+    KeyValueStore& Store() override { return *m_store; }
     StoreWatch& Watch() override { return m_watch; }
     std::string SystemLanguage() const override { return m_settings.systemLanguage; }
     Reachability GetReachability() const override { return Reachability::ViaLocalNetwork; }
@@ -53,14 +58,15 @@ private:
     DesktopSettings m_settings;
     SeededRandom m_random;
     StoreWatch m_watch;
-    FileStore m_store{m_settings.dataFolder + "/store.json", &m_watch, StoreKind::Game};
-    FileStore m_backup{m_settings.dataFolder + "/backup.json", &m_watch, StoreKind::Backup};
-    FileStore m_records{m_settings.dataFolder + "/records.json", &m_watch, StoreKind::Records};
+    DataFolder m_folder{m_settings.dataFolder, m_watch};
+    std::unique_ptr<KeyValueStore> m_store = m_folder.OpenStore("store.json", StoreKind::Game);
+    std::unique_ptr<KeyValueStore> m_backup = m_folder.OpenStore("backup.json", StoreKind::Backup);
+    std::unique_ptr<KeyValueStore> m_records = m_folder.OpenStore("records.json", StoreKind::Records);
 
     AnswerQueue m_answers;
     PlainScreens m_plainScreens;
-    LocalGameServices m_games{m_records, m_answers, m_plainScreens};
-    LocalCloudStore m_cloud{m_backup, m_answers};
+    LocalGameServices m_games{*m_records, m_answers, m_plainScreens};
+    LocalCloudStore m_cloud{*m_backup, m_answers};
     FolderSharing m_sharing{m_settings.dataFolder, m_answers, m_plainScreens};
     NoNotifications m_notifications{m_answers};
     NoAppStore m_appStore;

@@ -1,7 +1,12 @@
 #include "platform/desktop/FileStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -72,6 +77,18 @@ std::string TextOf(const KeyValueStore::Map& values) {
     return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
+/// The device and number of the file at `path`, if there is one there.
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+/// The file is there, but the user may not open it: another account's, say.
+bool IsNotPermitted(const std::string& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 WriteFailure FailureOf(int error, const std::string& path) {
     const bool full = error == ENOSPC || error == EDQUOT;
     std::error_code ignored;
@@ -87,6 +104,13 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     if (!fs::exists(fs::symlink_status(m_path, ignored)) || Read()) return;
 
     m_values.clear();
+    if (IsNotPermitted(m_path)) {
+        m_notPermitted = IdentityOf(m_path);
+        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
+                   std::strerror(EACCES));
+        ReportDamaged(m_path, StoreNewsKind::NotPermitted);
+        return;
+    }
     const std::string aside = NameDamagedCopy();
     if (std::error_code error; fs::rename(m_path, aside, error), error) {
         Log::Error("FileStore:: FileStore - {0} is damaged and cannot be set aside: {1}", m_path, error.message());
@@ -99,7 +123,7 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
 
 bool FileStore::Read() {
     try {
-        const std::optional<std::string> text = ReadFile(m_path, kMostBytes);
+        const std::optional<std::string> text = ReadFile(m_path, kMostBytesRead);
         FlatReader reader(m_values);
         return text && json::sax_parse(*text, &reader);
     } catch (const std::exception&) {
@@ -109,16 +133,28 @@ bool FileStore::Read() {
 }
 
 std::optional<WriteFailure> FileStore::Write() {
-    if (const WriteResult result = ReplaceFile(m_path, TextOf(m_values)); !result) {
-        return FailureOf(result.error, m_path);
+    // Once that file has gone, the store may be written again.
+    if (m_notPermitted && IdentityOf(m_path) == m_notPermitted) {
+        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
+        std::error_code ignored;
+        return WriteFailure{WriteProblem::FileNotPermitted, fs::absolute(m_path, ignored).string()};
     }
+    m_notPermitted.reset();
+    const std::string text = TextOf(m_values);
+    if (text.size() > kMostBytesWritten) {
+        Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", m_path, text.size());
+        return WriteFailure{WriteProblem::TooLarge, FailureOf(0, m_path).folder};
+    }
+    if (const WriteResult result = ReplaceFile(m_path, text); !result) return FailureOf(result.error, m_path);
     return std::nullopt;
 }
 
 std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
-    where = NameDamagedCopy();
-    if (const WriteResult result = ReplaceFile(where, TextOf(values)); !result) return FailureOf(result.error, where);
+    if (where.empty()) where = NameDamagedCopy();
+    const WriteResult result = ReplaceFile(where, TextOf(values));
+    // Also when the copy is not yet written: there are never more than a few, whatever fails.
     DropOldDamagedCopies();
+    if (!result) return FailureOf(result.error, where);
     return std::nullopt;
 }
 

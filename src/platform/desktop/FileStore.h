@@ -1,16 +1,23 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <utility>
+
 #include "platform/KeyValueStore.h"
 
 namespace solvarra {
 
 /// A store kept in one file: a JSON object of texts. A file that cannot be read, is larger than any store would be or
 /// holds anything else is set aside beside it as "<path>.damaged-<number>", and the store starts empty. Of those
-/// copies, the newest few are kept.
+/// copies, the newest few are kept. A file that may not be opened is no damaged one: it is left as it is, and never
+/// written over.
 class FileStore final : public KeyValueStore {
 public:
-    /// Far above what the game writes: a late game's store is about 100 kB.
-    static constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+    /// Far above what the game writes: a late game's store is about 100 kB. A store that would be larger is not
+    /// written, so that whatever is written can be read back.
+    static constexpr std::size_t kMostBytesWritten = std::size_t{2} << 20;
+    static constexpr std::size_t kMostBytesRead = 2 * kMostBytesWritten;
     static constexpr int kDamagedCopiesKept = 5;
 
     explicit FileStore(std::string path, StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game);
@@ -27,6 +34,8 @@ private:
     void DropOldDamagedCopies() const;
 
     std::string m_path;
+    /// The file that may not be opened, as the device and number that it has on disk.
+    std::optional<std::pair<dev_t, ino_t>> m_notPermitted;
 };
 
 }  // namespace solvarra

@@ -22,7 +22,8 @@ void FolderSharing::ShareStory(const std::string&, const std::optional<std::stri
 
 std::optional<std::string> FolderSharing::WritePicture(std::string_view fileName, std::string_view jpeg) {
     std::string path = Format("{0}/{1}", m_folder, fileName);
-    if (jpeg.empty() || !ReplaceFile(path, jpeg)) return std::nullopt;
+    // Without a data folder there is nowhere to put it.
+    if (m_folder.empty() || jpeg.empty() || !ReplaceFile(path, jpeg)) return std::nullopt;
     return path;
 }
 

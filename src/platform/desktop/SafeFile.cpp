@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,6 +19,7 @@ namespace {
 /// An open file or folder. Each operation tells whether it worked and leaves the reason in errno.
 class Descriptor {
 public:
+    explicit Descriptor(int number) : m_number(number) {}
     Descriptor(const std::string& path, int flags) : m_number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     ~Descriptor() {
         if (IsOpen()) ::close(m_number);
@@ -47,18 +51,23 @@ int Fail(std::string_view step, const std::string& path) {
     return error;
 }
 
-/// A file that is not there yet. Whatever is in its place, a link or what a killed save left, is removed first, for
-/// it is the game's own name in the game's own folder; a link is never written through.
-Descriptor MakeNew(const std::string& path) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-    if (Descriptor fresh(path, kFlags); fresh.IsOpen() || errno != EEXIST) return fresh;
-    ::unlink(path.c_str());
-    return Descriptor(path, kFlags);
+/// Some network and user-space file systems cannot sync a folder at all. The new file is in place all the same; only
+/// a power cut could still undo the rename. Said once for each folder.
+void AcceptUnsyncedFolder(const std::string& folder) {
+    static std::set<std::string> told;
+    if (!told.insert(folder).second) return;
+    Log::Warning("SafeFile:: ReplaceFile - {0} cannot be synced ({1}); the saves are written all the same", folder,
+                 std::strerror(errno));
 }
 
-int WriteToDisk(const std::string& path, std::string_view content) {
-    const Descriptor file = MakeNew(path);
-    return file.IsOpen() && file.Write(content) && file.Sync() ? 0 : Fail("write", path);
+/// Writes the content into a new file of a name that no other writer has, and answers that name, or nothing.
+std::optional<std::string> WriteTemporary(const std::string& path, std::string_view content) {
+    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+    const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.IsOpen() && file.Write(content) && file.Sync()) return temporary;
+    Fail("write", temporary);
+    if (file.IsOpen()) ::unlink(temporary.c_str());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,15 +78,33 @@ WriteResult ReplaceFile(const std::string& path, std::string_view content) {
     const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
     std::filesystem::create_directories(folder, ignored);
 
-    const std::string temporary = path + ".new";
-    int error = WriteToDisk(temporary, content);
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = Fail("replace", path);
-    if (error != 0) {
-        ::unlink(temporary.c_str());
+    const std::optional<std::string> temporary = WriteTemporary(path, content);
+    if (!temporary) return {errno};
+    if (::rename(temporary->c_str(), path.c_str()) != 0) {
+        const int error = Fail("replace", path);
+        ::unlink(temporary->c_str());
         return {error};
     }
     const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
-    return {entries.IsOpen() && entries.Sync() ? 0 : Fail("sync", folder)};
+    if (entries.IsOpen() && entries.Sync()) return {0};
+    if (entries.IsOpen() && (errno == EINVAL || errno == ENOTSUP)) {
+        AcceptUnsyncedFolder(folder);
+        return {0};
+    }
+    return {Fail("sync", folder)};
+}
+
+void RemoveTemporaries(const std::string& folder) {
+    constexpr std::size_t kUniquePart = 6;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark != std::string::npos && mark > 0 && name.size() == mark + kTemporaryMark.size() + kUniquePart &&
+            entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace solvarra

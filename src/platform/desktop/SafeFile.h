@@ -12,9 +12,16 @@ struct WriteResult {
     explicit operator bool() const { return error == 0; }
 };
 
+/// What follows a file's name in the names of its temporary files, before the part that makes each unique.
+inline constexpr std::string_view kTemporaryMark = ".new-";
+
 /// Replaces a file so that, whenever the power fails, it is either the old one or the new one. Makes its folder if
-/// need be. The new content goes into a temporary file of its own, made anew beside the old one and readable by the
-/// user alone; no link is followed. A failure is logged as an error and leaves the old file whole.
+/// need be. The new content goes into a temporary file of its own, of a name that no other writer shares, made anew
+/// beside the old one and readable by the user alone; no link is followed. A failure is logged as an error and leaves
+/// the old file whole.
 WriteResult ReplaceFile(const std::string& path, std::string_view content);
+
+/// Removes what saves that were killed on their way left in the folder. Only for the one process that holds it.
+void RemoveTemporaries(const std::string& folder);
 
 }  // namespace solvarra

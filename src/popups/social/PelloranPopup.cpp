@@ -28,9 +28,10 @@ std::vector<OtherGame> Entries() {
 void PelloranPopup::Build(Node& root) {
     const std::vector<OtherGame> entries = Entries();
     const float height = entries.empty() ? 400 : static_cast<float>(entries.size()) * kPitch + 16;
-    Node& panel = BuildWindow(root, {660, height + 124});
+    // It opens over the settings, among whose lines a hint below it would fall.
+    Node& panel = BuildWindow(root, {660, height + 124 + kHintRoom}, {}, Hint::Inside);
     ui::Ribbon(panel, "OptionPopup_Pelloran_Title", ui::Tone::Violet, 460);
-    Node& well = ui::Well(panel, "Well", {0, -14}, {600, height});
+    Node& well = ui::Well(panel, "Well", {0, -14 + kHintRoom / 2}, {600, height});
 
     if (entries.empty()) {
         ui::Icon(well, "Icon", "Icon/IconGamepad", {0, 90}, 150);

@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/widgets/Image.h"
 #include "framework/PopupTemplate.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNLightAnimation.h"
@@ -30,7 +31,9 @@ ReportRow& GoldRow(Node& parent, std::string_view name, float y, Color color, in
     row.GetNode().SetLocalPosition({0, y});
     if (!art.empty()) {
         row.GetNode().SetSize({kRowWidth, height});
-        ui::Picture(row.GetNode(), "Board", art, {}, {kRowWidth, height}).GetNode().SetAsFirstSibling();
+        Image& board = ui::Picture(row.GetNode(), "Board", art, {}, {kRowWidth, height});
+        board.GetNode().SetAsFirstSibling();
+        row.SetBoard(board);
     }
     return row;
 }
@@ -82,7 +85,7 @@ void ReportRow::Build(Node& root, Color figureColor, int figureSize) {
 void ReportCountRow::Build(Node& root, std::string_view art) {
     constexpr int kSlots = 10;
     constexpr Vec2 kSize{kRowWidth, 102};
-    ui::Card(root, "Board", {}, kSize);
+    SetBoard(*ui::Card(root, "Board", {}, kSize).Get<Image>());
     ReportRow::Build(root, ui::kInk, 52);
     root.SetSize(kSize);
     m_caption->SetFontSize(28);

@@ -1,6 +1,8 @@
 #include "progression/report/ReportRows.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
@@ -32,8 +34,10 @@ void ReportRow::Type(float seconds) {
 }
 
 void ReportRow::PopFigure() {
-    // A figure lands on its line from no larger than the line can hold.
-    Flourish::Pop(*m_figureAni, m_figure->LargestScaleIn(GetNode().LocalRect(), Flourish::kPopScale));
+    // A figure lands on its line from no larger than the line can hold, and inside the rim of the line's surface.
+    constexpr float kClearOfRim = 6;
+    const Rect room = m_board ? m_board->Room(kClearOfRim) : GetNode().LocalRect();
+    Flourish::Pop(*m_figureAni, m_figure->LargestScaleIn(room, Flourish::kPopScale));
 }
 
 void ReportRow::FadeOut() {

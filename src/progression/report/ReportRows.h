@@ -9,6 +9,7 @@
 
 namespace solvarra {
 
+class Image;
 class Label;
 class QNCanvasGroupAnimation;
 class QNTweenAnimation;
@@ -29,6 +30,9 @@ public:
     void PopFigure();
     void FadeOut();
 
+    /// The surface that the line is drawn on, if it has one of its own; its figure pops within its rim.
+    void SetBoard(const Image& board) { m_board = &board; }
+
 protected:
     Label* m_caption = nullptr;
     Label* m_figure = nullptr;
@@ -37,6 +41,7 @@ private:
     QNTweenAnimation* m_captionAni = nullptr;
     QNTweenAnimation* m_figureAni = nullptr;
     QNCanvasGroupAnimation* m_fadeAni = nullptr;
+    const Image* m_board = nullptr;
 };
 
 /// A line that counts things out in little pictures before it gives their number.

@@ -22,7 +22,7 @@ Button& BarButton(Node& parent, std::string_view name, float x, ui::Tone tone, s
                   std::string_view key) {
     Image& face = ui::Picture(parent, name, Format("Kit/Button{0}", tone), {x, -645}, {138, 146});
     ui::Icon(face.GetNode(), "Icon", icon, {0, 24}, 76);
-    ui::Text(face.GetNode(), "Label", {0, -36}, {130, 46}, ui::kOutlined.Size(28).Outline(3), key);
+    ui::Text(face.GetNode(), "Label", {0, -36}, {124, 46}, ui::kOutlined.Size(28).Outline(3), key);
     return ui::MakeButton(face);
 }
 

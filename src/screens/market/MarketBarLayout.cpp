@@ -29,7 +29,7 @@ void UIMenuBtnGoToMyRestaurant::Build(Node& root) {
     m_canvasAni = &root.Add<QNCanvasGroupAnimation>();
     m_moveAni = &root.Add<QNTweenAnimation>();
     ui::Icon(root, "Icon", "Icon/IconReturn", {0, 24}, 70);
-    m_text = &ui::Text(root, "Label", {0, -36}, {132, 52}, ui::kOutlined.Size(26).Outline(3));
+    m_text = &ui::Text(root, "Label", {0, -36}, {124, 52}, ui::kOutlined.Size(26).Outline(3));
 }
 
 void UIMenuInventoryAddItem::Build(Node& root) {

@@ -21,7 +21,7 @@ void UIMenuBtnAnimation::Build(Node& root, Shape shape, ui::Tone tone, std::stri
         m_scaleBounceAni->Init(1, 1.07F, 0.5F, 0, 1, true, 0.9F);
     } else {
         ui::Icon(root, "Icon", icon, {0, 24}, 70);
-        m_text = &ui::Text(root, "Label", {0, -36}, {132, 52}, ui::kOutlined.Size(26).Outline(3));
+        m_text = &ui::Text(root, "Label", {0, -36}, {124, 52}, ui::kOutlined.Size(26).Outline(3));
         Node& tag = ui::Pill(root, "Tag", {0, 86}, {118, 56});
         m_count = &ui::Text(tag, "Count", {0, 2}, {104, 44}, ui::kBody.Size(30));
         m_scaleBounceAni->Init(1, 1.12F, 0.2F);

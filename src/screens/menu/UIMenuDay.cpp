@@ -24,9 +24,10 @@ namespace {
 constexpr float kFadeTime = 0.2F;
 constexpr float kFlightTime = 0.5F;
 constexpr float kSparklePause = 1;
-/// The new day's name lands from this much larger, or from as large as the box can hold it.
+/// The new day's name lands from this much larger, or from as large as the box can hold it within its rim.
 constexpr float kNextTextPop = 1.5F;
 constexpr float kNextTextPopTime = 0.15F;
+constexpr float kClearOfRim = 6;
 
 }  // namespace
 
@@ -99,8 +100,8 @@ void UIMenuDay::ShowText(const std::string& text) {
 void UIMenuDay::ShowNextText() {
     m_nextText->SetActive(true);
     m_nextText->SetText(GetDayText());
-    const Node& box = m_box->GetNode();
-    const float from = m_nextText->LargestScaleIn(Rect::Around(box.LocalPosition(), box.Size()), kNextTextPop);
+    // It lands within the box's dark rim, never over it.
+    const float from = m_nextText->LargestScaleIn(m_box->Room(kClearOfRim), kNextTextPop);
     m_nextTextScaleAni->Init(from, 1, kNextTextPopTime);
     m_nextTextScaleAni->PlayAnimation();
 }

@@ -30,7 +30,8 @@ Button& SmallButton(Node& parent, std::string_view name, float x, ui::Tone tone,
     Node& face = made.face->GetNode();
     ui::Icon(face, "Icon", icon, {0, 24}, 76).GetNode().SetAsFirstSibling();
     made.label->SetFontSize(30);
-    made.label->GetNode().SetSize({150, 48});
+    // Its letters and their outline keep inside the button's rim.
+    made.label->GetNode().SetSize({144, 48});
     made.label->GetNode().SetLocalPosition({0, -32});
     return *made.button;
 }
@@ -124,8 +125,9 @@ void UIMenuDay::Build(Node& root, Vec2 barPosition) {
     m_text = &ui::Text(*m_rt, "DayName", {}, kInBar.textSize, ui::kBody.Size(kInBar.fontSize));
     m_textAni = &m_text->GetNode().Add<QNTextSizeAnimation>();
     m_textCanvasAni = &m_text->GetNode().Add<QNCanvasGroupAnimation>();
+    // The old name rises as it fades, no further than the box's rim.
     m_textTweenAni = &m_text->GetNode().Add<QNTweenAnimation>(
-        TweenSettings{.kind = TweenKind::Move, .duration = 0.5F, .ease = Ease::InBack, .endPosition = {0, 36}});
+        TweenSettings{.kind = TweenKind::Move, .duration = 0.5F, .ease = Ease::InBack, .endPosition = {0, 28}});
     m_nextText = &ui::Text(*m_rt, "NextDayName", {}, kEnlarged.textSize, ui::kBody.Size(kEnlarged.fontSize));
     m_nextTextScaleAni = &m_nextText->GetNode().Add<QNScaleAnimation>();
 

@@ -20,10 +20,11 @@ static const PopupTemplate<TutorialReplayPopup> kReplayTemplate;
 
 std::vector<Node*> ExplanationPopup::BuildLines(Node& root, std::string_view titleKey, int count) {
     constexpr float kTopMargin = 68;
-    constexpr float kBottomMargin = 34;
+    constexpr float kBottomMargin = 6;
     const float pitch = count > 3 ? 204 : 240;
-    const float height = pitch * static_cast<float>(count) + kTopMargin + kBottomMargin;
-    Node& panel = BuildCard(root, {676, height}, {0, 20});
+    const float height = pitch * static_cast<float>(count) + kTopMargin + kBottomMargin + kHintRoom;
+    // They may open over the lifetime statistics.
+    Node& panel = BuildCard(root, {676, height}, {0, 20}, Hint::Inside);
     m_titleKey = titleKey;
     ui::Ribbon(panel, titleKey, ui::Tone::Teal, 480);
 
@@ -128,9 +129,10 @@ void TutorialPopup_RichCustomer::Build(Node& root) {
 }
 
 void TutorialReplayPopup::Build(Node& root) {
-    Node& panel = BuildWindow(root, {620, 680}, {0, 40});
+    // It opens over the lifetime statistics, and these explanations over it.
+    Node& panel = BuildWindow(root, {620, 740}, {0, 10}, Hint::Inside);
     ui::Ribbon(panel, "UIMenu_Tutorial", ui::Tone::Teal);
-    float y = 200;
+    float y = 230;
     const auto addButton = [&](std::string_view name, ui::Tone tone, std::string_view icon, std::string_view key,
                                void (TutorialReplayPopup::*onClick)()) {
         ui::IconTextButton(panel, name, {0, y}, {530, 124}, tone, icon, key).button->SetOnClick({this, onClick});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
@@ -78,10 +79,16 @@ void GameManager::LoadData_FromLocal() {
 
 void GameManager::WatchSaves() {
     const auto tellFailure = [](const WriteFailure& failure) {
-        const bool full = failure.problem == WriteProblem::DiskFull;
-        CommonPopup::Tell(
-            Format(Localize(full ? "SystemMessage_SaveFailed_DiskFull" : "SystemMessage_SaveFailed_NotWritable"),
-                   failure.folder));
+        const auto key = [&]() -> std::string_view {
+            switch (failure.problem) {
+                case WriteProblem::DiskFull: return "SystemMessage_SaveFailed_DiskFull";
+                case WriteProblem::FileNotPermitted: return "SystemMessage_SaveFailed_NotPermitted";
+                case WriteProblem::TooLarge: return "SystemMessage_SaveFailed_TooLarge";
+                case WriteProblem::FolderNotWritable: break;
+            }
+            return "SystemMessage_SaveFailed_NotWritable";
+        };
+        CommonPopup::Tell(Localize(key(), OutsideText{failure.folder}));
     };
     Platform::Instance().Watch().SetListener({
         .onFailing = {this, tellFailure},
@@ -91,20 +98,33 @@ void GameManager::WatchSaves() {
 
 PopupBase* GameManager::TellDamagedFiles() {
     StoreWatch& watch = Platform::Instance().Watch();
-    std::vector<DamagedCopy> copies = watch.TakeDamaged();
+    std::vector<DamagedCopy> news = watch.TakeDamaged();
     // A damaged backup costs the player nothing: the game itself is whole, and the next backup replaces it.
-    for (const StoreKind kind : {StoreKind::Game, StoreKind::Records}) {
-        const auto copy = std::ranges::find(copies, kind, &DamagedCopy::kind);
-        if (copy == copies.end()) continue;
-        const std::string folder = std::filesystem::path(copy->path).parent_path().string();
-        // What is not told now is told at the next call, once this message is closed.
-        for (DamagedCopy& other : copies) {
-            if (other.kind != kind && other.kind != StoreKind::Backup) watch.FoundDamaged(std::move(other));
-        }
-        return CommonPopup::Tell(Format(
-            Localize(kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged"), folder));
+    std::erase_if(news, [](const DamagedCopy& copy) {
+        return copy.news == StoreNewsKind::Damaged && copy.kind == StoreKind::Backup;
+    });
+    // The game before the records.
+    std::ranges::stable_partition(news, [](const DamagedCopy& copy) { return copy.kind == StoreKind::Game; });
+    if (news.empty()) return nullptr;
+
+    const DamagedCopy told = news.front();
+    // What is not told now is told at the next call, once this message is closed. The files of one store that were
+    // set aside are told as one.
+    for (DamagedCopy& other : news | std::views::drop(1)) {
+        const bool sameDamage =
+            told.news == StoreNewsKind::Damaged && other.news == told.news && other.kind == told.kind;
+        if (!sameDamage) watch.FoundDamaged(std::move(other));
     }
-    return nullptr;
+    switch (told.news) {
+        case StoreNewsKind::NotPermitted:
+            return CommonPopup::Tell(Localize("SystemMessage_SaveNotPermitted", OutsideText{told.path}));
+        case StoreNewsKind::NoFolder: return CommonPopup::Tell(Localize("SystemMessage_NoHome"));
+        case StoreNewsKind::Damaged: break;
+    }
+    const std::string folder = std::filesystem::path(told.path).parent_path().string();
+    return CommonPopup::Tell(
+        Localize(told.kind == StoreKind::Game ? "SystemMessage_SaveDamaged" : "SystemMessage_RecordsDamaged",
+                 OutsideText{folder}));
 }
 
 std::string GameManager::GetSaveData() const {
