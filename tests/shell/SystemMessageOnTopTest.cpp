@@ -48,7 +48,7 @@ protected:
 TEST_F(SystemMessageOnTopTest, ASaveThatFailsAtTheDaysEndIsToldAboveWhatOpensAfterIt) {
     StartInRestaurant();
     PlayToTheEndOfBusiness();
-    const std::string failed = Format(Localize("SystemMessage_SaveFailed_DiskFull"), folder.Path());
+    const std::string failed = Localize("SystemMessage_SaveFailed_DiskFull", OutsideText{folder.Path()});
     {
         const Saboteur fullDisk("write", ENOSPC);
         WaitFor("ReportPopup");
@@ -97,7 +97,7 @@ TEST_F(SystemMessageOnTopTest, EscapeAsksBeforeLeavingOnceTheNewsOfDamagedScores
     Start();
     WaitFor("CommonPopup");
     Wait(1);
-    EXPECT_TRUE(IsOnTop(Format(Localize("SystemMessage_RecordsDamaged"), folder.Path())));
+    EXPECT_TRUE(IsOnTop(Localize("SystemMessage_RecordsDamaged", OutsideText{folder.Path()})));
     Tap(kButton);
     EnterRestaurant();
     driver->Log().TakeLines();
