@@ -9,6 +9,7 @@
 #include "progression/report/ReportPopup.h"
 #include "progression/upgrade/UpgradePurchase.h"
 #include "screens/menu/UIMenu.h"
+#include "screens/tutorial/TutorialPopup.h"
 #include "screens/tutorial/TutorialPopup_RichCustomer.h"
 #include "services/PluginManager.h"
 #include "shell/GameMain.h"
@@ -128,6 +129,7 @@ void UITest::OnClickReward() {
 
 void UITest::OnClickTutorialEnd() {
     State().SetTutorialType(eTutorialType::AllFinish);
+    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>()) overlay->Close();
     State().SaveData_ToLocal();
 }
 

@@ -78,7 +78,7 @@ void UIMyRestaurant::Init() {
 
     m_waitingLine->Init();
     m_waitingLine->SetActive(false);
-    if (GameManager::Instance().IsTutorialFinished()) ShowWaitingLine();
+    if (GameManager::Instance().IsFirstDayOver()) ShowWaitingLine();
     DisableWaitingLineFloor();
 
     if (!m_cow) {

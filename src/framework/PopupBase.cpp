@@ -23,6 +23,7 @@ void PopupBase::BeginShowing() {
 void PopupBase::Show() {
     m_checkCloseBackBtn = true;
     m_checkOnFinishedAppear = true;
+    m_checkStayOnTop = false;
     if (m_backgroundBlackAni) m_backgroundBlackAni->PlayAppearAnimation(kDimInSeconds);
     if (m_backgroundGroupAni) m_backgroundGroupAni->PlayAppearAnimation();
 }

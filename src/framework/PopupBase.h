@@ -24,6 +24,7 @@ public:
 
     bool checkCloseBackBtn() const { return m_checkCloseBackBtn; }
     bool checkOnFinishedAppear() const { return m_checkOnFinishedAppear; }
+    bool checkStayOnTop() const { return m_checkStayOnTop; }
     /// Shown, and not yet told to close.
     bool IsOpen() const { return m_state == State::Open; }
     /// Whether a popup that dims the screen has opened above this one, and so takes the taps meant for it.
@@ -48,6 +49,9 @@ protected:
     bool m_checkCloseBackBtn = true;
     /// Whether the back key may close it now.
     bool m_checkOnFinishedAppear = true;
+    /// Whether it stays above the popups that open after it, for as long as it is open: a message that the player
+    /// must see, such as the news that the game could not be saved. Set it after the base's `Show`.
+    bool m_checkStayOnTop = false;
 
     QNBGAnimation* m_backgroundBlackAni = nullptr;
     QNPopupAnimation* m_backgroundGroupAni = nullptr;

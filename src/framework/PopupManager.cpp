@@ -48,8 +48,22 @@ PopupBase* PopupManager::Show(std::string_view className) {
     node.SetActive(true);
     popup->Show();
     if (popup->IsOpen() && popup->checkCloseBackBtn()) m_popupStackList.emplace_back(popup);
+    KeepOnTop();
     RefreshCovered();
     return popup;
+}
+
+void PopupManager::BringToFront(PopupBase& popup) {
+    popup.GetNode().SetAsLastSibling();
+    KeepOnTop();
+    RefreshCovered();
+}
+
+void PopupManager::KeepOnTop() {
+    // The list keeps the order of showing. A message that is closing gives way to whatever its callback opens.
+    for (const Weak<PopupBase>& popup : PopupList(m_popupList)) {
+        if (popup && popup->IsOpen() && popup->checkStayOnTop()) popup->GetNode().SetAsLastSibling();
+    }
 }
 
 Node* PopupManager::FindRoot() {

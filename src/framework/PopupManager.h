@@ -52,6 +52,9 @@ public:
     /// The back key's close: the top of the back stack.
     void Close();
 
+    /// Puts an open popup in front of the others, below those that stay on top.
+    void BringToFront(PopupBase& popup);
+
     /// A popup has finished closing.
     void RemovePopup(std::string_view name);
     int GetPopupListCount() const { return static_cast<int>(m_popupList.size()); }
@@ -68,6 +71,8 @@ private:
     PopupBase* Get(std::string_view name) const;
     void Close(std::string_view name);
     void CloseAndForget(PopupBase& popup);
+    /// Lifts the open popups that stay on top above the others, in the order of their showing.
+    void KeepOnTop();
     /// Tells each popup whether one that dims the screen stands above it.
     void RefreshCovered();
     Node* FindRoot();

@@ -31,7 +31,7 @@ constexpr Vec2 kDrinkShelf{-120, 480};
 constexpr Vec2 kDessertShelf{120, 480};
 
 void SaveHereAndInCloud() {
-    if (!GameManager::Instance().IsTutorialFinished()) return;
+    if (!GameManager::Instance().IsFirstDayOver()) return;
     GameManager::Instance().SaveData_ToLocal();
     PluginManager::Instance().SaveDataAtServer();
 }
@@ -104,8 +104,8 @@ void GameMain::OnFinishedAppearMyCharacterAnimation() {
         m_UIMyRestaurant->EnableBtnAdd();
     }
     m_UIMenu->RefreshButtons();
-    ShowTutorialHintAt(
-        {eTutorialType::GoToSolvarra, eTutorialType::PurchaseFoodMaterial, eTutorialType::OnClickUICook});
+    ShowTutorialHintAt({eTutorialType::GoToSolvarra, eTutorialType::PurchaseFoodMaterial, eTutorialType::OnClickUICook,
+                        eTutorialType::TutorialEnd});
     ShowNewFurniture();
 }
 

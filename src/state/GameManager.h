@@ -118,6 +118,9 @@ public:
     eTutorialType tutorialType() const { return m_saved.tutorialType; }
     void SetTutorialType(eTutorialType step) { m_saved.tutorialType = step; }
     bool IsTutorialFinished() const { return m_saved.tutorialType >= eTutorialType::AllFinish; }
+    /// Whether the first day has been settled, or the tutorial is over anyway. From then on the game is saved, so that
+    /// a finished day is never lost, though the tutorial may still have its last lines to say.
+    bool IsFirstDayOver() const { return IsTutorialFinished() || m_saved.restaurantData.dayCount() > 1; }
 
     // The explanations that are given only once.
     bool checkTutorial_FirstDrink() const { return m_saved.checkTutorial_FirstDrink; }
@@ -137,7 +140,7 @@ public:
 
     // ---- The save: save/GameManagerSave.cpp
 
-    /// Does nothing until the tutorial is finished.
+    /// Does nothing until the first day has been settled.
     void SaveData_ToLocal() const;
     /// Keeps the settings and the language at once, whatever else has changed since the last save point: in the stored
     /// game, or in a record of their own while there is none.

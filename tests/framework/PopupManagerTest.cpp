@@ -83,6 +83,28 @@ TEST_F(Popups, ACloseCallbackCanShowTheSamePopupAgain) {
     WaitUntilGone("Desc");
 }
 
+TEST_F(Popups, AMessageStaysAboveWhatOpensAfterItUntilItBeginsToClose) {
+    CommonPopup* message = CommonPopup::Tell("message");
+    auto* question = Manager().Show<SelectPopup>();
+    const auto isAbove = [](const PopupBase& upper, const PopupBase& lower) {
+        return upper.GetNode().SiblingIndex() > lower.GetNode().SiblingIndex();
+    };
+    EXPECT_TRUE(isAbove(*message, *question));
+    EXPECT_TRUE(question->IsCovered());
+    EXPECT_FALSE(message->IsCovered());
+    Manager().BringToFront(*question);
+    EXPECT_TRUE(isAbove(*message, *question));
+
+    CommonPopup* later = CommonPopup::Tell("later");
+    EXPECT_TRUE(isAbove(*later, *message)) << "messages keep the order in which they came";
+    later->Close();
+    message->Close();
+    auto* next = Manager().Show<SelectPopup>();
+    EXPECT_TRUE(isAbove(*next, *message)) << "a message that closes gives way";
+    WaitUntilGone("CommonPopup");
+    EXPECT_FALSE(next->IsCovered());
+}
+
 TEST_F(Popups, AQuestionIsAnsweredOnceAndNotByTheBackKey) {
     int confirmed = 0;
     int cancelled = 0;

@@ -152,6 +152,7 @@ TEST_F(SettlementTest, AReviewIsAskedForOnceAfterTheFourthDay) {
         }
         ReadTheNews();
     }
+    ExpectExitQuestion("after the review prompt, its thanks and the news");
 }
 
 TEST_F(SettlementTest, WithoutAStorePageNoReviewIsAskedFor) {
@@ -189,6 +190,7 @@ TEST_F(SettlementTest, AStoreThatCannotBeOpenedIsExplainedBeforeTheThanks) {
     Wait(1.5F);
     driver->Tap(Vec2{0, 0});
     ReadTheNews();
+    ExpectExitQuestion("after the message, the thanks and the news");
 }
 
 }  // namespace

@@ -187,6 +187,21 @@ TEST_F(SaveTest, TheTutorialIsNeitherSavedNorResumed) {
     EXPECT_EQ(game.tutorialType(), eTutorialType::StartGame);
 }
 
+TEST_F(SaveTest, TheFirstDayIsSavedFromItsSettlementAndOnlyTheLastLinesAreTakenUp) {
+    game.SetTutorialType(eTutorialType::NextDay);
+    game.ResetRestart();
+    game.SaveData_ToLocal();
+    ASSERT_NE(platform.store.Get("SaveData"), "");
+    const std::string morning = game.GetPlainSaveData();
+    EXPECT_THAT(morning, HasSubstr(R"("tutorialType":"1")")) << "as a game that is in its tutorial has always been";
+
+    ASSERT_TRUE(game.LoadPlainData(morning));
+    EXPECT_EQ(game.tutorialType(), eTutorialType::TutorialEnd);
+    // Only the second morning can be one that the guide has not finished.
+    ASSERT_TRUE(game.LoadPlainData(Edited(morning, {"restaurantData", "dayCount"}, "7")));
+    EXPECT_EQ(game.tutorialType(), eTutorialType::AllFinish);
+}
+
 TEST_F(SaveTest, AGameThatTheTutorialCannotGuideGoesOnWithoutIt) {
     const std::string fresh = game.GetPlainSaveData();
     for (const std::string& text : {Edited(fresh, {"gold"}, "0"), Edited(fresh, {"shopKeeperListCount"}, "0"),

@@ -4,6 +4,7 @@
 
 #include "engine/text/TextEngine.h"
 #include "engine/widgets/Label.h"
+#include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "framework/UpdateManager.h"
 #include "framework/kit/Kit.h"
@@ -102,6 +103,16 @@ std::string GameScenario::TextOf(std::string_view name) {
 
 bool GameScenario::Played(std::string_view sound) {
     return std::ranges::count(driver->TakeSounds(), sound) > 0;
+}
+
+void GameScenario::ExpectExitQuestion(std::string_view when) {
+    SCOPED_TRACE(when);
+    driver->Back();
+    Wait(1);
+    ASSERT_TRUE(Shows("SelectPopup"));
+    EXPECT_EQ(TextOf("SelectPopup/Group/Panel/Message/Desc"), Localize("GameExit"));
+    Tap("BtnCancel");
+    WaitUntilGone("SelectPopup");
 }
 
 void GameScenario::Shot(std::string_view name) {

@@ -54,6 +54,9 @@ protected:
     std::string TextOf(std::string_view name);
     bool Played(std::string_view sound);
 
+    /// Presses Escape, which must bring the exit question since nothing is open, and closes the question again.
+    void ExpectExitQuestion(std::string_view when);
+
     /// Writes <name>.png into the folder SOLVARRA_SHOTS, if that is set. Fails for any label that does not fit its box.
     void Shot(std::string_view name);
 

@@ -20,6 +20,8 @@ void CommonPopup::Awake() {
 
 void CommonPopup::Show() {
     PopupBase::Show();
+    // Whatever opens while it waits for its button, the player sees it, and the button takes the tap.
+    m_checkStayOnTop = true;
     // One that the back key skipped belongs to an earlier message.
     m_onClickConfirmCallback = nullptr;
     m_btnConfirm->SetActive(true);

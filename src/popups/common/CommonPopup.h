@@ -9,7 +9,7 @@ namespace solvarra {
 class Button;
 class Label;
 
-/// A message with one button: the game's way to tell the player something.
+/// A message with one button: the game's way to tell the player something, above whatever opens while it waits.
 class CommonPopup : public PopupBase {
 public:
     using OnClickConfirmCallback = Action;

@@ -109,8 +109,10 @@ void UITitle::OnFinishedTitleAnimation() {
     }
     m_onFinishedAppearCallback.RunOnce();
 
-    if (game.tutorialType() != eTutorialType::StartGame) return;
-    if (auto* tutorial = PopupManager::Instance().Show<TutorialPopup>()) tutorial->AppearTutorialAnimation();
+    // A game saved after the first day takes the tutorial up in the restaurant.
+    if (game.IsTutorialFinished()) return;
+    auto* tutorial = PopupManager::Instance().Show<TutorialPopup>();
+    if (tutorial && game.tutorialType() == eTutorialType::StartGame) tutorial->AppearTutorialAnimation();
 }
 
 void UITitle::EnableButtons(bool enabled) {

@@ -47,7 +47,8 @@ void TutorialPopup::Disappear() {
 }
 
 void TutorialPopup::AppearOnTop() {
-    if (auto* overlay = PopupManager::Instance().Find<TutorialPopup>()) overlay->GetNode().SetAsLastSibling();
+    PopupManager& popups = PopupManager::Instance();
+    if (auto* overlay = popups.Find<TutorialPopup>()) popups.BringToFront(*overlay);
     Appear();
 }
 
@@ -203,7 +204,13 @@ void TutorialPopup::FinishTutorial() {
     GameManager& game = GameManager::Instance();
     game.SetTutorialType(eTutorialType::AllFinish);
     game.ResetCheckTime_AfterTutorial();
-    DisappearTutorialAnimation();
+    // Its work is done, and an overlay left open would count as a popup for ever: Escape would close nothing.
+    if (m_checkPlay) {
+        DisappearTutorialAnimation();
+        m_iconGroupCanvasAni->SetOnFinishedAnimationCallback({this, &TutorialPopup::Close});
+    } else {
+        Close();
+    }
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshButtons);
     Send(eMessageReceiver::UIMenu, eMessageType::UIMenu_RefreshGoldIcon);
     Send(eMessageReceiver::GameMain, eMessageType::Tutorial_RefreshUISolvarra);

@@ -23,7 +23,7 @@ constexpr std::string_view kSettingsKey = "Settings";
 }  // namespace
 
 void GameManager::SaveData_ToLocal() const {
-    if (!IsTutorialFinished()) return;
+    if (!IsFirstDayOver()) return;
     KeyValueStore& store = Platform::Instance().Store();
     store.Set(kSaveKey, GetSaveData());
     // The store's watch tells the player if this failed; the next save tries again.

@@ -206,9 +206,12 @@ bool CanBeGuided(const SavedGame& game) {
            kOnions * stall.GetItemPrice(0) <= game.gold;
 }
 
-/// A game that the tutorial would get stuck in goes on without it.
+/// A game that the tutorial would get stuck in goes on without it. One that was saved on the morning after the first
+/// day, with the tutorial unfinished, is told the last lines, which need neither the report nor the news.
 eTutorialType LoadedStep(eTutorialType step, const SavedGame& game) {
-    return CanBeGuided(game) ? ResumableStep(step) : std::max(step, eTutorialType::AllFinish);
+    if (step >= eTutorialType::AllFinish) return step;
+    if (CanBeGuided(game)) return ResumableStep(step);
+    return game.restaurantData.dayCount() == 2 ? eTutorialType::TutorialEnd : eTutorialType::AllFinish;
 }
 
 SaveContents ReadContents(const RecordReader& reader, const SavedGame& current, const GameTables& tables) {

@@ -2,8 +2,10 @@
 
 #include "engine/scene/Input.h"
 #include "engine/widgets/Button.h"
+#include "framework/LocalizeManager.h"
 #include "platform/Random.h"
 #include "screens/tutorial/TutorialSteps.h"
+#include "services/BoardIds.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -159,6 +161,120 @@ TEST_P(RestlessPlayerTest, TappingAheadOfTheGuideNeverStrandsIt) {
             Obey(0);
         }
     });
+}
+
+/// What the files hold at one moment of the first day, as a process that ends then leaves them, and what the game held.
+struct FirstDayMoment {
+    std::string name;
+    KeyValueStore::Map store;
+    KeyValueStore::Map backup;
+    KeyValueStore::Map records;
+    int dayCount = 0;
+    int gold = 0;
+    int best = 0;
+    eRestaurantGradeType grade = eRestaurantGradeType::None;
+    std::size_t recipes = 0;
+};
+
+class FirstDayTest : public TutorialTest {
+protected:
+    FirstDayMoment Take(std::string name) {
+        GameManager& game = GameManager::Instance();
+        return {std::move(name),
+                platform.store.Values(),
+                platform.cloudStore.Values(),
+                platform.records.Values(),
+                game.dayCount(),
+                game.gold(),
+                game.reportData().highTotalSales(),
+                game.restaurantData().restaurantGradeType(),
+                game.savedGame().recipeBookList.size()};
+    }
+
+    static void Restore(KeyValueStore& store, const KeyValueStore::Map& values) {
+        store.DeleteAll();
+        for (const auto& [key, value] : values) store.Set(key, value);
+    }
+
+    /// The best day that the scores hold.
+    int RecordedBest() const {
+        const std::string stored = platform.records.Get(Format("alltime/{0}", board::kMain));
+        return stored.empty() ? 0 : std::stoi(stored.substr(stored.find(' ') + 1));
+    }
+};
+
+TEST_F(FirstDayTest, AFirstDaySettledIsKeptHoweverTheProcessEndsAndTheGuideEndsItsLines) {
+    Start();
+    std::vector<FirstDayMoment> moments;
+    const auto takeOnce = [&](std::string_view name, bool now) {
+        const bool taken = std::ranges::count(moments, name, &FirstDayMoment::name) > 0;
+        if (now && !taken) moments.push_back(Take(std::string(name)));
+    };
+    PlayToTheEnd([&] {
+        takeOnce("the business", Step() == eTutorialType::ContinueBusiness);
+        takeOnce("the report", Step() == eTutorialType::Report && Shows("ReportPopup"));
+        takeOnce("the grade's celebration", Shows("RestaurantGradeUpgradePopup"));
+        takeOnce("the news", Step() == eTutorialType::NextDay && Shows("TodayNewsPopup"));
+        takeOnce("the closing lines", Step() == eTutorialType::TutorialEnd && Shows("NextArrow"));
+        Obey(0);
+    });
+    ASSERT_EQ(moments.size(), 5U);
+
+    for (const FirstDayMoment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        Restore(platform.store, moment.store);
+        Restore(platform.cloudStore, moment.backup);
+        Restore(platform.records, moment.records);
+        Start();
+        GameManager& game = GameManager::Instance();
+        if (moment.dayCount == 1) {
+            EXPECT_EQ(game.tutorialType(), eTutorialType::StartGame) << "the day was not finished";
+            EXPECT_EQ(game.gold(), 45);
+            continue;
+        }
+        EXPECT_EQ(game.dayCount(), 2);
+        EXPECT_EQ(game.gold(), moment.gold);
+        EXPECT_EQ(game.reportData().highTotalSales(), moment.best);
+        EXPECT_GT(moment.grade, eRestaurantGradeType::None);
+        EXPECT_EQ(game.restaurantData().restaurantGradeType(), moment.grade);
+        EXPECT_EQ(game.savedGame().recipeBookList.size(), moment.recipes);
+        EXPECT_LE(RecordedBest(), game.reportData().highTotalSales()) << "no score that the game has not";
+
+        // Of the guide's lines only the last step's make sense without the report and the news.
+        EnterRestaurant();
+        std::string lastLine;
+        for (int lines = 0; Step() != eTutorialType::AllFinish; ++lines) {
+            if (lines == 5) Abort("the guide says no end of lines");
+            WaitFor("NextArrow");
+            if (lines == 0) Shot(Format("first-day-resumed-after-{0}", moment.name));
+            lastLine = TextOf("TutorialLine");
+            Tap("BtnMessage");
+        }
+        EXPECT_EQ(lastLine, Localize("Tutorial_CharacterMessage_TutorialEnd_03"));
+        Wait(1);
+        EXPECT_FALSE(Shows("BtnMessage"));
+        ExpectExitQuestion("after the guide's lines");
+        const int gold = game.gold();
+
+        Shot(Format("first-day-finished-after-{0}", moment.name));
+        Start();
+        EnterRestaurant();
+        Wait(3);
+        Shot(Format("first-day-started-again-after-{0}", moment.name));
+        EXPECT_TRUE(GameManager::Instance().IsTutorialFinished());
+        EXPECT_EQ(GameManager::Instance().gold(), gold);
+    }
+}
+
+TEST_F(FirstDayTest, EscapeAsksBeforeLeavingAsSoonAsTheTutorialIsOverAndOnEveryDayAfter) {
+    Start();
+    PlayToTheEnd([&] { Obey(0); });
+    ExpectExitQuestion("after the tutorial");
+    for (int day = 2; day <= 3; ++day) {
+        ASSERT_TRUE(driver->GetRobot().PlayDay()) << driver->GetRobot().Whereabouts();
+        Wait(3);
+        ExpectExitQuestion(Format("on the morning of day {0}", day + 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayerTest, testing::Range(1, 6));
