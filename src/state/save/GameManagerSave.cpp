@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
+#include <iterator>
 
 #include "BuildSettings.h"
 #include "engine/core/Log.h"
@@ -104,16 +104,17 @@ PopupBase* GameManager::TellDamagedFiles() {
         return copy.news == StoreNewsKind::Damaged && copy.kind == StoreKind::Backup;
     });
     // The game before the records.
-    std::ranges::stable_partition(news, [](const DamagedCopy& copy) { return copy.kind == StoreKind::Game; });
+    std::stable_partition(news.begin(), news.end(),
+                          [](const DamagedCopy& copy) { return copy.kind == StoreKind::Game; });
     if (news.empty()) return nullptr;
 
     const DamagedCopy told = news.front();
     // What is not told now is told at the next call, once this message is closed. The files of one store that were
     // set aside are told as one.
-    for (DamagedCopy& other : news | std::views::drop(1)) {
+    for (auto other = std::next(news.begin()); other != news.end(); ++other) {
         const bool sameDamage =
-            told.news == StoreNewsKind::Damaged && other.news == told.news && other.kind == told.kind;
-        if (!sameDamage) watch.FoundDamaged(std::move(other));
+            told.news == StoreNewsKind::Damaged && other->news == told.news && other->kind == told.kind;
+        if (!sameDamage) watch.FoundDamaged(std::move(*other));
     }
     switch (told.news) {
         case StoreNewsKind::NotPermitted:
