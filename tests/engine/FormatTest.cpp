@@ -29,11 +29,14 @@ TEST(Format, GroupsDigitsAsTheLanguageDoes) {
         {"en", "2,058 -1,234,567 999 12,345.7"},
         {"de", "2.058 -1.234.567 999 12.345.7"},
         {"pt-BR", "2.058 -1.234.567 999 12.345.7"},
-        {"pt-PT", "2\u00A0058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
+        {"pt-PT", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
         {"ru", "2\u00A0058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
         {"fr", "2\u202F058 -1\u202F234\u202F567 999 12\u202F345.7"},
         {"hi", "2,058 -12,34,567 999 12,345.7"},
         {"de-AT", "2.058 -1.234.567 999 12.345.7"},
+        // A number of four digits is left whole where the first group needs two digits beside it.
+        {"es", "2058 -1.234.567 999 12.345.7"},
+        {"pl", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
     };
     for (const auto& [language, expected] : kCases) {
         SetDigitGrouping(DigitGroupingOf(language).value());

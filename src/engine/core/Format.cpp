@@ -18,8 +18,7 @@ struct LanguageGrouping {
     DigitGrouping grouping;
 };
 
-/// From Unicode CLDR 42, with Latin digits. Spanish and Polish leave a number of four digits ungrouped there; here it
-/// is grouped like a longer one, as everywhere else.
+/// From Unicode CLDR 42, with Latin digits: each language's group separator, group sizes and minimum grouping digits.
 constexpr LanguageGrouping kGroupings[] = {
     {"en", {}},
     {"ko", {}},
@@ -32,7 +31,7 @@ constexpr LanguageGrouping kGroupings[] = {
     {"ms", {}},
     {"vi", {"."}},
     {"sv", {kNoBreakSpace}},
-    {"es", {"."}},
+    {"es", {".", 3, 3, 2}},
     {"ar", {}},
     {"it", {"."}},
     {"id", {"."}},
@@ -44,8 +43,8 @@ constexpr LanguageGrouping kGroupings[] = {
     {"fa", {}},
     {"pt", {"."}},
     {"pt-BR", {"."}},
-    {"pt-PT", {kNoBreakSpace}},
-    {"pl", {kNoBreakSpace}},
+    {"pt-PT", {kNoBreakSpace, 3, 3, 2}},
+    {"pl", {kNoBreakSpace, 3, 3, 2}},
     {"fr", {kNarrowNoBreakSpace}},
     {"he", {}},
     {"hi", {",", 3, 2}},
@@ -96,7 +95,7 @@ std::string Styled(const FormatArgument& number, const NumberStyle& style) {
     decimals.resize(std::max(decimals.size(), style.leastDecimals), '0');
 
     if (digits.size() < style.leastDigits) digits.insert(0, style.leastDigits - digits.size(), '0');
-    if (style.grouped) {
+    if (style.grouped && digits.size() >= static_cast<std::size_t>(g_grouping.first + g_grouping.minimum)) {
         auto group = static_cast<std::size_t>(g_grouping.first);
         for (std::size_t end = digits.size(); end > group; group = static_cast<std::size_t>(g_grouping.rest)) {
             end -= group;
@@ -128,7 +127,7 @@ std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag) {
 
 void SetDigitGrouping(DigitGrouping grouping) {
     g_separator = grouping.separator;
-    g_grouping = {g_separator, std::max(grouping.first, 1), std::max(grouping.rest, 1)};
+    g_grouping = {g_separator, std::max(grouping.first, 1), std::max(grouping.rest, 1), std::max(grouping.minimum, 1)};
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {

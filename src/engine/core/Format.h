@@ -39,6 +39,9 @@ struct DigitGrouping {
     /// The digits of the group next to the ones, and of each group above it.
     int first = 3;
     int rest = 3;
+    /// The fewest digits left of the first group for it to be set apart: with 2, "5050" stays whole and 12345 is
+    /// "12.345".
+    int minimum = 1;
 };
 
 /// For a language tag such as "de" or "pt-BR", with Latin digits; none for a language it does not know.
