@@ -154,10 +154,11 @@ void UIMenuMyRestaurant::OnClickOpenRestaurant() {
     } else if (game.GetFoodMaterialListCount() == 0 || !game.CheckIsPossibleAddFood()) {
         OnClickOpenRestaurantConfirm();
     } else if (auto* question = PopupManager::Instance().Show<SelectPopup>()) {
-        question->Init(Format("{0}\n({1} : {2}/{3})", Localize("Alert_NotMaxFoodCount"),
-                              Localize("Alert_NotMaxFoodCount_PossibleCook"), game.GetInventoryCount_Food(),
-                              game.GetInventoryCapacity(eFoodCategoryType::Food)),
-                       Localize("UIMenu_OpenRestaurant"), Localize("UIMyRestaurant_Cook"));
+        const std::string dishes =
+            Localize("Alert_NotMaxFoodCount_Count", Localize("Alert_NotMaxFoodCount_PossibleCook"),
+                     game.GetInventoryCount_Food(), game.GetInventoryCapacity(eFoodCategoryType::Food));
+        question->Init(Format("{0}\n{1}", Localize("Alert_NotMaxFoodCount"), dishes), Localize("UIMenu_OpenRestaurant"),
+                       Localize("UIMyRestaurant_Cook"));
         question->SetOnClickConfirmCallback({this, &UIMenuMyRestaurant::OnClickOpenRestaurantConfirm});
         question->SetOnClickCancelCallback({this, &UIMenuMyRestaurant::OnClickCook});
     }

@@ -130,7 +130,8 @@ std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
 
 std::string GameTexts::GetFieldLabel(std::string_view caption, bool isTight) {
     const std::string pattern = Localize("FieldLabel");
-    return Format(isTight ? ReplaceAll(pattern, " ", "") : pattern, caption);
+    // French sets its colon apart by a space that does not break.
+    return Format(isTight ? ReplaceAll(ReplaceAll(pattern, " ", ""), "\u00A0", "") : pattern, caption);
 }
 
 std::string GameTexts::GetFoodEatSpeedName(eFoodEatSpeedType speed) {

@@ -177,11 +177,11 @@ using FactRowTest = StateTest;
 
 TEST_F(FactRowTest, WritesTheColonAsTheLanguageDoesAndDropsTheSpacesForCaptionsOfMiddlingLength) {
     using enum eLanguageType;
-    for (const auto& [language, length, ending] : {std::tuple{English, 16, " :"},
+    for (const auto& [language, length, ending] : {std::tuple{English, 16, ":"},
                                                    {English, 17, ":"},
                                                    {English, 19, ":"},
-                                                   {English, 20, " :"},
-                                                   {French, 16, " :"},
+                                                   {English, 20, ":"},
+                                                   {French, 16, "\u00A0:"},
                                                    {French, 18, ":"},
                                                    {German, 16, ":"},
                                                    {Japanese, 16, "："}}) {

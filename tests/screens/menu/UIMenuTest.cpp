@@ -80,15 +80,25 @@ TEST_F(UIMenuTest, GroupsTheGoldAsTheLanguageDoes) {
 }
 
 TEST_F(UIMenuTest, AsksBeforeOpeningWithIngredientsLeft) {
-    StartInRestaurant([](GameManager& game) {
-        MakeReadyToOpen(game);
-        game.AddFoodItem(eFoodCategoryType::FoodMaterial, eFoodItemType::Onion, eFoodGradeType::Normal);
-    });
+    using enum eLanguageType;
+    for (const auto& [language, count] : {std::pair{French, "\n(Plats prêts\u00A0: {0}/{1})"},
+                                          {Japanese, "\n（できた料理：{0}/{1}）"},
+                                          {English, "\n(Dishes ready: {0}/{1})"}}) {
+        StartInRestaurant([language](GameManager& game) {
+            LocalizeManager::Instance().SetCurrLanguage(language);
+            // Each start finds the game that the one before saved.
+            if (game.GetInventoryCount_Food() == 0) MakeReadyToOpen(game);
+            game.AddFoodItem(eFoodCategoryType::FoodMaterial, eFoodItemType::Onion, eFoodGradeType::Normal);
+        });
+        Tap("BtnOpenRestaurant");
+        Wait(1);
+        Shot(Format("menu-open-question-{0}", language));
+        const GameManager& game = GameManager::Instance();
+        const std::string dishes =
+            Format(count, game.GetInventoryCount_Food(), game.GetInventoryCapacity(eFoodCategoryType::Food));
+        EXPECT_TRUE(TextOf("Desc").ends_with(dishes)) << TextOf("Desc");
+    }
     const GameManager& game = GameManager::Instance();
-    Tap("BtnOpenRestaurant");
-    Wait(1);
-    Shot("menu-open-question");
-    EXPECT_TRUE(TextOf("Desc").ends_with(Format(" : 1/{0})", game.GetInventoryCapacity(eFoodCategoryType::Food))));
     Tap("BtnCancel");
     WaitFor("UICook", 1);
 
