@@ -14,7 +14,7 @@ TEST_F(ShopPopupTest, GivesTheBestDaysTakingsOncePerWait) {
     Tap("BtnShop");
     Wait(1);
     Shot("shop-ready");
-    EXPECT_EQ(TextOf("Amount/Name"), "123 Gold");
+    EXPECT_EQ(TextOf("Amount/Name"), "123\u00A0Gold");
 
     // Faster than any finger, and past the waiting popup.
     const Button& card = *WaitFor("BtnFreeGold").Get<Button>();
@@ -42,7 +42,7 @@ TEST_F(ShopPopupTest, ANewRestaurantGetsTenGoldAndAReopenedShopCountsFromTheCloc
     StartInRestaurant([](GameManager& game) { game.reportData().SetONLYSalesAndTip(0); });
     const int gold = GameManager::Instance().gold();
     Tap("BtnShop");
-    EXPECT_EQ(TextOf("Amount/Name"), "10 Gold");
+    EXPECT_EQ(TextOf("Amount/Name"), "10\u00A0Gold");
     Tap("BtnFreeGold");
     WaitFor("InformationPopup");
     Start();

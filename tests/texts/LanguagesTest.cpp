@@ -1,5 +1,6 @@
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
@@ -170,6 +171,37 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     std::vector<std::string> texts = Texts(".*");
     for (const eLanguageType language : EnumValues<eLanguageType>()) {
         texts.push_back(State().GetLanguageDataStr(GetParam(), language));
+    }
+    // Every amount of gold, in the form its number takes, with the digits grouped as the top bar groups them.
+    for (const int gold : {0, 1, 2, 3, 5, 11, 22, 101, 120, 1500, 5050, 12345, 1000000}) {
+        const std::string amount = GameManager::GetGoldAmount(gold);
+        EXPECT_NE(amount.find(Format("{0:n0}", gold)), std::string::npos) << amount;
+        EXPECT_EQ(amount.find_first_of("{}|:"), std::string::npos) << amount;
+        texts.push_back(Format(Localize("GetCurrency"), amount));
+    }
+    using enum eLanguageType;
+    const std::tuple<eLanguageType, int, const char*> kAmounts[] = {
+        {English, 1, "1\u00A0Gold"},
+        {English, 1500, "1,500\u00A0Gold"},
+        {German, 12345, "12.345\u00A0Gold"},
+        {Spanish, 1, "1\u00A0moneda de oro"},
+        {Spanish, 5050, "5050\u00A0monedas de oro"},
+        {Spanish, 1000000, "1.000.000\u00A0de monedas de oro"},
+        {Polish, 5050, "5050\u00A0złota"},
+        {Polish, 12345, "12\u00A0345\u00A0złota"},
+        {French, 1500, "1\u202F500\u00A0pièces d'or"},
+        {Greek, 1, "1\u00A0χρυσό νόμισμα"},
+        {Greek, 120, "120\u00A0χρυσά νομίσματα"},
+        {Arabic, 5, "5\u00A0قطع ذهبية"},
+        {Arabic, 12345, "12,345\u00A0قطعة ذهبية"},
+        {Persian, 12345, "12,345\u00A0طلا"},
+        {Korean, 12345, "12,345\u00A0골드"},
+        {Italian, 1500, "1.500\u00A0oro"},
+    };
+    for (const auto& [language, gold, written] : kAmounts) {
+        if (language == GetParam()) {
+            EXPECT_EQ(GameManager::GetGoldAmount(gold), written);
+        }
     }
     for (const std::string& text : texts) {
         EXPECT_TRUE(Resources::Instance().Text().HasInk({.text = text, .font = GameManager::GetFont()})) << text;

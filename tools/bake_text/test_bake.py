@@ -87,6 +87,16 @@ class BakeTest(unittest.TestCase):
         }
         self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
+    def test_holds_an_amount_to_the_plural_forms(self):
+        cases = {
+            "GoldAmount = one: {0} moneta | few: {0} monety | other: {0} monet": None,
+            "GoldAmount = {0} oro": None,
+            "GoldAmount = one: {0} moneta | few: {0} monety": "forms such as 'one: {0} coin | other: {0} coins'",
+            "GoldAmount = one: {0} moneta | plenty: {0} monet | other: {0} monet": "'plenty' is no plural form",
+            "GoldAmount = one: moneta | other: {0} monet": "the form for one has the placeholders none",
+        }
+        self.assert_complaints(cases, before="", english="GoldAmount = {0} Gold\n")
+
     def test_can_require_every_language(self):
         errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")
         self.assertIn("Hindi.txt: cannot be read", errors)

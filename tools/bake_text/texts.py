@@ -23,6 +23,9 @@ GRADES_WITH_NAMES = ("FoodGradeType_Rare", "FoodGradeType_SuperRare", "FoodGrade
 GENDER_SUFFIX = "_Gender"
 NO_GENDER = "none"
 GENDER = re.compile(r"[a-z]+(?:-[a-z]+)*")
+# Texts that may take a form for each plural category of the number they hold, "one: {0} coin | other: {0} coins".
+WITH_PLURAL_FORMS = ("GoldAmount",)
+PLURAL_FORMS = ("zero", "one", "two", "few", "many", "other")
 FORM = re.compile(r"\s*([a-z]+(?:-[a-z]+)*)\s*:\s*(\S.*?)\s*")
 
 
@@ -87,6 +90,7 @@ class TextFile:
             if found != wanted:
                 self._refuse(key, f"the placeholders are {found}, but in {source.path.name} {wanted}")
         self.check_genders()
+        self.check_plurals()
 
     def check_genders(self):
         """A grade joined to a name has a form for the gender of every name, or one word for all."""
@@ -109,6 +113,22 @@ class TextFile:
                 self._refuse(key, f"no grade has a form for {gender}: write {NO_GENDER}, or give the grades forms")
             for grade in (grade for grade, written in forms.items() if gender not in written):
                 self._refuse(key, f"{grade} has no form for {gender}")
+
+    def check_plurals(self):
+        """A text written in plural forms names only the categories of the rules, has the one for any other number, and
+        holds its placeholders in each."""
+        for key in (key for key in WITH_PLURAL_FORMS if key in self.texts):
+            forms = read_forms(self.texts[key])
+            if forms is None:
+                continue
+            if forms == {} or "other" not in forms:
+                self._refuse(key, "expected one text, or forms such as 'one: {0} coin | other: {0} coins'")
+            wanted = describe_placeholders(self.texts[key])
+            for name, form in (forms or {}).items():
+                if name not in PLURAL_FORMS:
+                    self._refuse(key, f"'{name}' is no plural form; write {', '.join(PLURAL_FORMS)}")
+                elif describe_placeholders(form) != wanted:
+                    self._refuse(key, f"the form for {name} has the placeholders {describe_placeholders(form)}")
 
     def _read_line(self, number, line):
         if not line or line.startswith("#"):

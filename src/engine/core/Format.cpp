@@ -50,6 +50,37 @@ constexpr LanguageGrouping kGroupings[] = {
     {"hi", {",", 3, 2}},
 };
 
+/// The cardinal rules of Unicode CLDR for whole numbers, by language.
+PluralForm WholeNumberForm(std::string_view language, std::int64_t number) {
+    using enum PluralForm;
+    const std::uint64_t n = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::uint64_t tens = n % 10;
+    const std::uint64_t hundreds = n % 100;
+    const bool millions = n != 0 && n % 1'000'000 == 0;
+    const bool fewEnding = tens >= 2 && tens <= 4 && (hundreds < 12 || hundreds > 14);
+    if (language == "ru") {
+        if (tens == 1 && hundreds != 11) return One;
+        return fewEnding ? Few : Many;
+    }
+    if (language == "pl") {
+        if (n == 1) return One;
+        return fewEnding ? Few : Many;
+    }
+    if (language == "ar") {
+        if (n <= 2) return n == 0 ? Zero : n == 1 ? One : Two;
+        if (hundreds >= 3 && hundreds <= 10) return Few;
+        return hundreds >= 11 ? Many : Other;
+    }
+    if (language == "he") return n == 1 ? One : n == 2 ? Two : Other;
+    if (language == "fa" || language == "hi") return n <= 1 ? One : Other;
+    if (language == "fr" || language == "pt" || language == "pt-BR") return n <= 1 ? One : millions ? Many : Other;
+    if (language == "es" || language == "it" || language == "pt-PT") return n == 1 ? One : millions ? Many : Other;
+    for (const std::string_view oneAndOther : {"en", "de", "nl", "nb", "da", "sv", "el", "tr"}) {
+        if (language == oneAndOther) return n == 1 ? One : Other;
+    }
+    return Other;
+}
+
 DigitGrouping g_grouping;
 /// A copy, so that a grouping need not outlive the call that sets it.
 std::string g_separator = ",";
@@ -128,6 +159,24 @@ std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag) {
 void SetDigitGrouping(DigitGrouping grouping) {
     g_separator = grouping.separator;
     g_grouping = {g_separator, std::max(grouping.first, 1), std::max(grouping.rest, 1), std::max(grouping.minimum, 1)};
+}
+
+PluralForm PluralFormOf(std::string_view languageTag, std::int64_t number) {
+    // Portugal's Portuguese has rules of its own; the other regions speak as their language does.
+    if (languageTag == "pt-PT" || languageTag == "pt-BR") return WholeNumberForm(languageTag, number);
+    return WholeNumberForm(languageTag.substr(0, languageTag.find('-')), number);
+}
+
+std::string_view PluralFormName(PluralForm form) {
+    switch (form) {
+        case PluralForm::Zero: return "zero";
+        case PluralForm::One: return "one";
+        case PluralForm::Two: return "two";
+        case PluralForm::Few: return "few";
+        case PluralForm::Many: return "many";
+        case PluralForm::Other: break;
+    }
+    return "other";
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {

@@ -46,6 +46,14 @@ struct DigitGrouping {
 
 /// For a language tag such as "de" or "pt-BR", with Latin digits; none for a language it does not know.
 std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag);
+/// The form that a language gives a word after a whole number: "1 Stern", "2 Sterne"; "1 gwiazda", "3 gwiazdy",
+/// "5 gwiazd". Each language uses some of them, and Other always.
+enum class PluralForm { Zero, One, Two, Few, Many, Other };
+/// The form for that number in the language of the tag ("pl", "pt-BR"), by the cardinal rules of Unicode CLDR; Other
+/// for a language it does not know.
+PluralForm PluralFormOf(std::string_view languageTag, std::int64_t number);
+/// "zero", "one", "two", "few", "many", "other", as the texts name the forms.
+std::string_view PluralFormName(PluralForm form);
 /// Grouped styles follow it in the whole process from then on; until then they group the English way.
 void SetDigitGrouping(DigitGrouping grouping);
 

@@ -13,7 +13,7 @@ constexpr float kStayTime = 2;
 }  // namespace
 
 void UIMyRestaurantRemainFood::PlayCurrentRemainFoodAni(int count) {
-    m_currentRemainFoodText->SetText(Format("x{0}", count));
+    m_currentRemainFoodText->SetText(Format("x{0:n0}", count));
     m_currentRemainFoodAni->PlayAppearAnimation(kFadeTime);
     // Only the newest count's timer, or the bubble would flash up again for each of the others.
     m_fadeOut.Cancel();

@@ -103,7 +103,7 @@ Routine BlueCat::GiveGold() {
         SoundManager::Instance().PlayBGM(eBGMType::RestaurantOpen);
     }
     const Weak<CommonPopup> message =
-        CommonPopup::Tell(Format(Localize("GetCurrency"), Format("{0} {1}", m_gold, Localize("Gold"))));
+        CommonPopup::Tell(Format(Localize("GetCurrency"), GameManager::GetGoldAmount(m_gold)));
     GameManager& game = GameManager::Instance();
     game.AddGold(m_gold);
     game.reportData().AddBlueCat(game.dayCount(), 1);

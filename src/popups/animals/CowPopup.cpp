@@ -23,7 +23,7 @@ int SecondsLeft() {
 void CowPopup::Show() {
     AnimalPopup::Show();
     Introduce("ShopPopup_Special_Cow", "CowPopup_First_01");
-    m_gold->SetText(Format("{0}", Animal::kGold));
+    m_gold->SetText(Format("{0:n0}", Animal::kGold));
     StartRoutine(RefreshRemainTime());
 }
 

@@ -61,7 +61,7 @@ void CookEffectPopup::Init(int foodIndex, int foodCount, int price, eFoodGradeTy
     const auto recipe = GameManager::Instance().GetFoodXMLData(foodIndex);
     m_descGroupAni->SetActive(false);
     m_name->SetText(GameManager::ConvertTextToColor(GameManager::GetFoodName(foodIndex, gradeType)));
-    m_facts->Show(Format("{0}", price), recipe ? recipe->GetFoodEatSpeedName() : "", gradeType);
+    m_facts->Show(Format("{0:n0}", price), recipe ? recipe->GetFoodEatSpeedName() : "", gradeType);
     ShowButtons(false);
     if (recipe) {
         PlayCelebration();
@@ -108,7 +108,7 @@ void CookEffectPopup::PlayDish() {
     m_box->SetColor(Color::White());
     m_picture->Show(eFoodCategoryType::Food, m_foodIndex, m_foodGradeType);
     m_foodCountText->SetActive(m_foodCount > 0);
-    m_foodCountText->SetText(Format("x{0}", m_foodCount));
+    m_foodCountText->SetText(Format("x{0:n0}", m_foodCount));
     m_newBoxAni->SetActive(false);
 }
 

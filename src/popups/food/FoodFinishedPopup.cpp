@@ -8,7 +8,7 @@ namespace solvarra {
 
 void FoodFinishedPopup::Init(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade) {
     if (const FoodItemData* row = ShowMarketItem(category, type, grade, *m_purchasePrice)) {
-        m_facts->Show(Format("{0}", row->price()), row->GetFoodEatSpeedName(), grade);
+        m_facts->Show(Format("{0:n0}", row->price()), row->GetFoodEatSpeedName(), grade);
     }
 }
 

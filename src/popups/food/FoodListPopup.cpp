@@ -37,7 +37,7 @@ void FoodListPopup::RefreshItemList() {
 
 void FoodListPopup::OnClickItem(int foodIndex, int price, eFoodGradeType gradeType) {
     if (auto* card = PopupManager::Instance().Show<FoodInformationPopup>()) {
-        card->Init(foodIndex, Format("{0}", price), gradeType);
+        card->Init(foodIndex, Format("{0:n0}", price), gradeType);
     }
 }
 

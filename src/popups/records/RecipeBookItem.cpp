@@ -44,7 +44,7 @@ void RecipeBookItem::Init(const RecipeBookEntry& entry, OnFinishedGetRewardCallb
 
     const bool waiting = !GameManager::Instance().CheckRecipeBook_AlreadyRewardComplete(itemType, grade);
     m_rewardGroup->SetActive(waiting);
-    m_rewardGold->SetText(Format("{0}", kRewardGold));
+    m_rewardGold->SetText(Format("{0:n0}", kRewardGold));
     if (waiting) m_goldEffectAni->PlaySpriteAnimation();
 }
 

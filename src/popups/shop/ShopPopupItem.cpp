@@ -45,7 +45,7 @@ void ShopPopupItem::Init() {
 
 void ShopPopupItem::Init_FreeGold() {
     constexpr float kSparklePause = 0.5F;
-    m_name->SetText(Format("{0} {1}", m_nextCount, Localize("Gold")));
+    m_name->SetText(GameManager::GetGoldAmount(m_nextCount));
     m_price->SetText(Localize("ShowAds"));
     m_box->SetSprite(ui::ButtonArt(ui::Tone::Yellow));
     m_box->SetColor(Color::White());

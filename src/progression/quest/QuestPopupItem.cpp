@@ -124,7 +124,7 @@ void QuestPopupItem::ShowState(const std::string& desc, float descWidth, float r
     m_desc->GetNode().SetSize({isWaiting ? 330 : descWidth, 80});
     m_rewardGroup->SetLocalPosition({isWaiting ? 0 : rewardX, -35});
     m_rewardIcon->SetSprite(ui::Art(Format("Icon/Icon{0}", m_tempRewardType)));
-    m_rewardText->SetText(Format("{0}", m_tempRewardCount));
+    m_rewardText->SetText(Format("{0:n0}", m_tempRewardCount));
     m_btnGet->SetActive(isWaiting);
 
     m_progress->GetNode().Parent()->SetActive(!m_complete && !m_getRewardComplete);
@@ -136,7 +136,7 @@ void QuestPopupItem::ShowState(const std::string& desc, float descWidth, float r
 }
 
 std::string QuestPopupItem::WithProgress(const std::string& name, int count) const {
-    return Format("{0} ({1}/{2})", name, count, m_maxCount);
+    return Format("{0} ({1:n0}/{2:n0})", name, count, m_maxCount);
 }
 
 std::string QuestPopupItem::CompleteText() const {

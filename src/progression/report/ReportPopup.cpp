@@ -34,7 +34,7 @@ int Twice(int amount) {
 }
 
 std::string Gain(int gold) {
-    return Format("+ {0}", gold);
+    return Format("+ {0:n0}", gold);
 }
 
 void Slide(QNMoveAnimation& mover, Vec2 from, Vec2 to, float startPause = 0, Action onArrived = nullptr) {
@@ -133,7 +133,7 @@ void ReportPopup::PrepareGoldRows() {
     m_line02->SetActive(false);
 
     const char* targetKey = m_checkLastRestaurantGrade ? "ReportPopup_TargetComplete" : "ReportPopup_Target";
-    m_target->Prepare(Format("◆ {0}", Localize(targetKey)), Format("{0}", m_targetValue));
+    m_target->Prepare(Format("◆ {0}", Localize(targetKey)), Format("{0:n0}", m_targetValue));
     m_resultSales->Prepare(Format("◆ {0}", Localize("ReportPopup_ResultSales")), Gain(m_day.result));
     m_doubleSales->Prepare(Format("{0} x2", Localize("ReportPopup_Sales")), Gain(Twice(m_day.result)));
     m_quadrupleSales->Prepare(Format("{0} x4", Localize("ReportPopup_Sales")), Gain(m_gold));

@@ -25,7 +25,7 @@ void ReportPopupItem::Awake() {
 void ReportPopupItem::Init(int value, std::string_view text) {
     m_value = value;
     m_text->SetText(text);
-    m_sale->SetText(Format("{0}", value));
+    m_sale->SetText(Format("{0:n0}", value));
     ChangeValue(value);
     m_pending.Cancel();
     HideValue();

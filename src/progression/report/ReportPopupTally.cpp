@@ -170,7 +170,7 @@ Routine ReportPopup::Celebrate() {
         co_await Seconds(kBeat);
         ui::PlayBurst(*m_targetSuccessEffectAni);
         co_await Seconds(kBeat);
-        m_target->SetFigure(Format("{0}", currTargetValue));
+        m_target->SetFigure(Format("{0:n0}", currTargetValue));
         ui::PlayBurst(*m_targetEffectAni);
         co_await Seconds(kLongBeat);
         FlyBlueLight(kTargetOnScreen, kToTitlePos);

@@ -46,7 +46,7 @@ void ReportRow::FadeOut() {
 }
 
 void ReportCountRow::Prepare(std::string_view caption, int count) {
-    ReportRow::Prepare(caption, Format("{0}", count));
+    ReportRow::Prepare(caption, Format("{0:n0}", count));
     m_count = count;
     for (Node* img : m_imgList) img->SetActive(false);
     m_moreIcon->SetActive(false);

@@ -61,7 +61,7 @@ void RestaurantGradeUpgradePopup::Init(eRestaurantGradeType restaurantGradeType)
 void RestaurantGradeUpgradePopup::ShowReward(int gold) {
     m_rewardGoldValue = gold;
     m_iconPlus->SetLocalPosition({gold < 100 ? -30.0F : gold < 1000 ? -10.0F : -5.0F, 5});
-    m_rewardGold->SetText(Format("{0}", gold));
+    m_rewardGold->SetText(Format("{0:n0}", gold));
 }
 
 void RestaurantGradeUpgradePopup::OnClickConfirm() {

@@ -279,7 +279,7 @@ void UICook::OnClickInventoryList() {
 void UICook::ShowFoodCount() {
     const GameManager& game = GameManager::Instance();
     m_btnFoodCount->SetText(
-        Format("{0}/{1}", game.GetInventoryCount_Food(), game.GetInventoryCapacity(eFoodCategoryType::Food)));
+        Format("{0:n0}/{1:n0}", game.GetInventoryCount_Food(), game.GetInventoryCapacity(eFoodCategoryType::Food)));
 }
 
 void UICook::RefreshCurrentFoodCount() {

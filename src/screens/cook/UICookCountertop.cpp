@@ -96,7 +96,7 @@ void UICookCountertop::RefreshResultFood() {
 
     const int count = GetMaximumNumberOfFood();
     m_foodCount->SetActive(recipe && count > 1);
-    m_foodCount->SetText(Format("x{0}", count));
+    m_foodCount->SetText(Format("x{0:n0}", count));
 }
 
 void UICookCountertop::OnClickResultFood() const {
@@ -105,7 +105,7 @@ void UICookCountertop::OnClickResultFood() const {
     if (!recipe) return;
     const eFoodGradeType grade = GetResultFoodGradeType();
     if (auto* card = PopupManager::Instance().Show<FoodInformationPopup>()) {
-        card->Init(recipe->index(), Format("{0}", recipe->GetPrice(grade)), grade);
+        card->Init(recipe->index(), Format("{0:n0}", recipe->GetPrice(grade)), grade);
     }
 }
 

@@ -64,7 +64,7 @@ void UICookCountertopItem::OnClickBtn() const {
 
 void UICookCountertopItem::RefreshCount() {
     m_count->SetActive(m_currentCount > 1);
-    m_count->SetText(Format("x{0}", m_currentCount));
+    m_count->SetText(Format("x{0:n0}", m_currentCount));
 }
 
 }  // namespace solvarra

@@ -19,7 +19,7 @@ void GoodsPicture::SetCount(int count) {
     const bool isLeft = count > 0;
     m_imageBG->SetActive(isLeft);
     m_countText->SetActive(isLeft);
-    m_countText->SetText(Format("x{0}", count));
+    m_countText->SetText(Format("x{0:n0}", count));
     if (!isLeft) m_picture->Dull(kSoldOutTint);
 }
 

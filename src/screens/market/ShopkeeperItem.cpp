@@ -83,7 +83,7 @@ void ShopkeeperItem::RefreshPrice() {
         m_iconGold->SetSprite(game.GetSprite(look.icon, "Icon"));
         m_priceText->SetColor(look.text);
     }
-    m_priceText->SetText(Format("{0}", m_price));
+    m_priceText->SetText(Format("{0:n0}", m_price));
 
     const Color tint = m_count > 0 ? Color::White() : GoodsPicture::kSoldOutTint;
     m_iconGold->SetColor(tint);

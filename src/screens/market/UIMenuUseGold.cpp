@@ -41,7 +41,7 @@ void UIMenuUseGold::Play(int shopKeeperSeq, Vec2 start, int gold, OnFinishedUseG
     m_canvasGroupAni->Init(1);
     m_moveAni->Init(start, start + kRise, kRiseTime);
     m_scaleAni->PlayAnimation();
-    m_gold->SetText(Format("{0}", gold));
+    m_gold->SetText(Format("{0:n0}", gold));
     m_hold.After(kHoldTime, [this] { PlayMoveUpAnimation(); });
 }
 

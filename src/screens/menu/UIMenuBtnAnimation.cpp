@@ -39,7 +39,7 @@ void UIMenuBtnAnimation::SetText(std::string_view text) {
 void UIMenuBtnAnimation::RefreshCount(int count, int countMax) {
     if (m_count) {
         m_count->SetActive(true);
-        m_count->SetText(Format("{0}/{1}", count, countMax));
+        m_count->SetText(Format("{0:n0}/{1:n0}", count, countMax));
     }
     m_scaleBounceAni->PlayAnimation();
 }

@@ -1,8 +1,11 @@
 #include "state/display/GameTexts.h"
 
+#include <optional>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextEngine.h"
 #include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 #include "platform/Platform.h"
@@ -36,15 +39,21 @@ bool IsWrittenInForms(std::string_view text) {
 /// The form of a text for a name of this gender. The grade agrees with the name in some languages, and in others the
 /// name changes before its grade, as the Persian ezafe does; those write one form for each gender their names have,
 /// and the others write the one text.
-std::string FormFor(std::string_view key, std::string_view gender) {
-    const std::string forms = Localize(key);
-    if (!IsWrittenInForms(forms)) return forms;
+/// The form of that name in a text written as "name: form | name: form".
+std::optional<std::string> FormNamed(std::string_view forms, std::string_view name) {
     for (const std::string_view form : Split(forms, '|')) {
         const std::size_t colon = form.find(':');
-        if (colon != std::string_view::npos && Trim(form.substr(0, colon)) == gender) {
+        if (colon != std::string_view::npos && Trim(form.substr(0, colon)) == name) {
             return std::string(Trim(form.substr(colon + 1)));
         }
     }
+    return std::nullopt;
+}
+
+std::string FormFor(std::string_view key, std::string_view gender) {
+    const std::string forms = Localize(key);
+    if (!IsWrittenInForms(forms)) return forms;
+    if (std::optional<std::string> form = FormNamed(forms, gender)) return *std::move(form);
     Log::Warning("GameTexts:: FormFor - no form of {0} for the gender {1}", key, gender);
     return {};
 }
@@ -126,6 +135,20 @@ std::string GameTexts::GetFoodName(int foodIndex, eFoodGradeType grade) {
 
 std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
     return Localize(Format("FoodGradeType_{0}", grade));
+}
+
+std::string GameTexts::GetGoldAmount(int gold) {
+    // Where the word for gold takes the form of the number, the text has a form for each: "one: {0} pièce d'or |
+    // other: {0} pièces d'or".
+    std::string pattern = Localize("GoldAmount");
+    if (IsWrittenInForms(pattern)) {
+        const PluralForm form = PluralFormOf(Resources::Instance().Text().Language(), gold);
+        std::optional<std::string> written = FormNamed(pattern, PluralFormName(form));
+        if (!written) written = FormNamed(pattern, PluralFormName(PluralForm::Other));
+        if (!written) Log::Warning("GameTexts:: GetGoldAmount - no form of GoldAmount for {0}", gold);
+        pattern = written.value_or("{0}");
+    }
+    return Format(pattern, Format("{0:n0}", gold));
 }
 
 std::string GameTexts::GetFieldLabel(std::string_view caption, bool isTight) {

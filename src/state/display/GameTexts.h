@@ -33,6 +33,9 @@ public:
     static std::string GetFoodGradeName(eFoodGradeType grade);
     static std::string GetFoodEatSpeedName(eFoodEatSpeedType speed);
 
+    /// An amount of gold as the language writes it inside a sentence, its digits grouped: "1,500 Gold", "1 500 złota".
+    static std::string GetGoldAmount(int gold);
+
     /// A caption and its colon as the language writes them, "Selling price :"; tight, without the spaces.
     static std::string GetFieldLabel(std::string_view caption, bool isTight = false);
 

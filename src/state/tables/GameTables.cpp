@@ -79,11 +79,11 @@ int GameTables::GetItemXMLDataListCount(eFoodCategoryType category) const {
 std::string GameTables::GetItemXMLDataPriceStr(eFoodCategoryType category, eFoodGradeType grade,
                                                eFoodItemType type) const {
     if (category == eFoodCategoryType::Food) {
-        if (const auto recipe = GetFoodXMLData(ToInt(type))) return Format("{0}", recipe->GetPrice(grade));
+        if (const auto recipe = GetFoodXMLData(ToInt(type))) return Format("{0:n0}", recipe->GetPrice(grade));
     } else if (!IsMarketCategory(category)) {
         return {};
     } else if (const FoodItemData* row = GetItemXMLData(category, type)) {
-        return Format("{0}~{1}", row->priceMin(), row->priceMax());
+        return Format("{0:n0}~{1:n0}", row->priceMin(), row->priceMax());
     }
     Log::Warning("GameManager_XML:: GetItemXMLDataPrice - data is null.");
     return {};

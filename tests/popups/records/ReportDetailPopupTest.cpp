@@ -30,10 +30,10 @@ TEST_F(ReportDetailPopupTest, ShowsTheFiguresAsTheyAreAtEachOpening) {
     Tap("BtnDayCount");
     WaitFor("CloseText");
     Shot("statistics-end");
-    EXPECT_EQ(TextOf("SaleFood/Value"), "4321");
-    EXPECT_EQ(TextOf("SaleDrink/Value"), "2100");
-    EXPECT_EQ(TextOf("TotalHighSales/Value"), "1234567");
-    EXPECT_EQ(TextOf("HighSales/Value"), "20000");
+    EXPECT_EQ(TextOf("SaleFood/Value"), "4,321");
+    EXPECT_EQ(TextOf("SaleDrink/Value"), "2,100");
+    EXPECT_EQ(TextOf("TotalHighSales/Value"), "1,234,567");
+    EXPECT_EQ(TextOf("HighSales/Value"), "20,000");
     EXPECT_EQ(TextOf("Ribbon/Title"), "Legend");
     EXPECT_EQ(TextOf("TipPercent/Value"), Format("{0}%", game.tipPercent()));
 

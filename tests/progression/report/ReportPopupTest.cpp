@@ -127,7 +127,7 @@ TEST_F(ReportPopupTest, ALegendHasNoTargetLeftAndEqualsNoRecord) {
     Wait(1);
     Shot("report-legend");
     EXPECT_EQ(TextOf("Target/Caption"), "◆ All goals met");
-    EXPECT_EQ(TextOf("QuadrupleSales/Figure"), "+ 48000");
+    EXPECT_EQ(TextOf("QuadrupleSales/Figure"), "+ 48,000");
     EXPECT_FALSE(Shows("HighScore") || Shows("TargetSuccess"));
 }
 
