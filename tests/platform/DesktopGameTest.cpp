@@ -321,6 +321,16 @@ TEST_F(DesktopGame, OffersNoSwitchOrShareThatTheDesktopCannotKeep) {
         driver->Back();
         WaitUntilGone("OptionPopup");
 
+        // The shop has the sound switches too.
+        Tap("BtnShop");
+        WaitFor("ShopPopup/Group/CloseHint");
+        Wait(1);
+        Shot(Format("desktop-shop-{0}", language));
+        EXPECT_FALSE(Shows("ShopPopup/Group/Panel/Switches/BtnVibration"));
+        EXPECT_TRUE(Shows("ShopPopup/Group/Panel/Switches/BtnSoundEffect"));
+        driver->Back();
+        WaitUntilGone("ShopPopup");
+
         Tap("BtnRanking");
         WaitFor("RankingPopup/Group/CloseHint");
         Wait(1);

@@ -3,6 +3,7 @@
 #include "framework/kit/Badge.h"
 #include "framework/kit/Flipbook.h"
 #include "framework/kit/Kit.h"
+#include "platform/Platform.h"
 #include "popups/settings/SettingSwitch.h"
 #include "popups/shop/ShopPopup.h"
 #include "popups/shop/ShopPopupItem.h"
@@ -22,9 +23,16 @@ void ShopPopup::Build(Node& root) {
     constexpr Vec2 kSwitchSize{278, 106};
     Node& well = ui::Well(panel, "Switches", {170, -14}, {300, 480});
     ui::Icon(well, "Icon", "Icon/IconSettings", {0, 178}, 76);
-    SettingSwitch::Create(well, Setting::Sound, {0, 66}, kSwitchSize);
-    SettingSwitch::Create(well, Setting::SoundEffect, {0, -54}, kSwitchSize);
-    SettingSwitch::Create(well, Setting::Vibration, {0, -174}, kSwitchSize);
+    // A device that cannot vibrate gets no switch for it, and the other two stand in the middle of the room below
+    // the icon.
+    if (Platform::Instance().CanVibrate()) {
+        SettingSwitch::Create(well, Setting::Sound, {0, 66}, kSwitchSize);
+        SettingSwitch::Create(well, Setting::SoundEffect, {0, -54}, kSwitchSize);
+        SettingSwitch::Create(well, Setting::Vibration, {0, -174}, kSwitchSize);
+    } else {
+        SettingSwitch::Create(well, Setting::Sound, {0, 16}, kSwitchSize);
+        SettingSwitch::Create(well, Setting::SoundEffect, {0, -114}, kSwitchSize);
+    }
 }
 
 void ShopPopupItem::Build(Node& root, OnFinishedPurchaseCallback callback) {
