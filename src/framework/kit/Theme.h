@@ -16,6 +16,9 @@ inline constexpr Color kQuietColor = Color::Hex(0x8A7160);
 inline constexpr Color kIdleTabTint = Color::Hex(0xD2BFA6);
 inline constexpr Color kIdleTabLabel = Color::Hex(0x5A4336);
 
+/// How far a text that pops keeps inside the dark rim of the surface it lands on, at every frame.
+inline constexpr float kClearOfRim = 6;
+
 /// The colours that buttons, ribbons and bars come in.
 NAMED_ENUM(Tone, Green, Orange, Red, Yellow, Teal, Blue, Violet, Pink, Grey, Cream);
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/anim/QNCanvasGroupAnimation.h"
 #include "framework/anim/QNTweenAnimation.h"
+#include "framework/kit/Theme.h"
 #include "progression/Flourish.h"
 
 namespace solvarra {
@@ -35,8 +36,7 @@ void ReportRow::Type(float seconds) {
 
 void ReportRow::PopFigure() {
     // A figure lands on its line from no larger than the line can hold, and inside the rim of the line's surface.
-    constexpr float kClearOfRim = 6;
-    const Rect room = m_board ? m_board->Room(kClearOfRim) : GetNode().LocalRect();
+    const Rect room = m_board ? m_board->Room(ui::kClearOfRim) : GetNode().LocalRect();
     Flourish::Pop(*m_figureAni, m_figure->LargestScaleIn(room, Flourish::kPopScale));
 }
 

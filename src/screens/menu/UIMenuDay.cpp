@@ -27,7 +27,6 @@ constexpr float kSparklePause = 1;
 /// The new day's name lands from this much larger, or from as large as the box can hold it within its rim.
 constexpr float kNextTextPop = 1.5F;
 constexpr float kNextTextPopTime = 0.15F;
-constexpr float kClearOfRim = 6;
 
 }  // namespace
 
@@ -101,7 +100,7 @@ void UIMenuDay::ShowNextText() {
     m_nextText->SetActive(true);
     m_nextText->SetText(GetDayText());
     // It lands within the box's dark rim, never over it.
-    const float from = m_nextText->LargestScaleIn(m_box->Room(kClearOfRim), kNextTextPop);
+    const float from = m_nextText->LargestScaleIn(m_box->Room(ui::kClearOfRim), kNextTextPop);
     m_nextTextScaleAni->Init(from, 1, kNextTextPopTime);
     m_nextTextScaleAni->PlayAnimation();
 }
