@@ -73,21 +73,23 @@ bool IsDropped(char32_t code) {
 
 constexpr char32_t kWordJoiner = 0x2060;
 constexpr char32_t kBreakChance = 0x200B;
-constexpr char32_t kLeftToRightIsolate = 0x2066;
-constexpr char32_t kEndOfIsolate = 0x2069;
 constexpr char32_t kEllipsis = 0x2026;
 /// Letters in a row before a line may break between them.
 constexpr int kLongestUnbroken = 10;
 
 bool IsMarkOfDirection(char32_t code) {
     return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
+           (code >= kLeftToRightIsolate && code <= kEndOfIsolate);
 }
 
 void Append(std::string& text, char32_t code) {
     std::array<char, 6> bytes{};
     text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(code, bytes.data())));
 }
+
+/// The isolate's marks as they stand in UTF-8.
+constexpr std::string_view kIsolateOpening = "\u2066";
+constexpr std::string_view kIsolateClosing = "\u2069";
 
 /// Its characters, with each control character replaced and the invisible ones left out: marks of direction, and the
 /// joiners and chances to break that a plain text is given.
@@ -115,12 +117,11 @@ std::u32string Shortened(std::u32string characters, std::size_t longest) {
 
 /// What stands between the marks around each plain text in `text`, by byte.
 std::vector<std::pair<std::size_t, std::size_t>> PlainTexts(std::string_view text) {
-    const std::string_view opening = "\u2066";
-    const std::string_view closing = "\u2069";
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    for (std::size_t start = text.find(opening); start != std::string_view::npos; start = text.find(opening, start)) {
-        start += opening.size();
-        const std::size_t end = text.find(closing, start);
+    for (std::size_t start = text.find(kIsolateOpening); start != std::string_view::npos;
+         start = text.find(kIsolateOpening, start)) {
+        start += kIsolateOpening.size();
+        const std::size_t end = text.find(kIsolateClosing, start);
         if (end == std::string_view::npos) break;
         spans.emplace_back(start, end);
     }
@@ -163,10 +164,10 @@ std::string ShortenPlainTexts(std::string_view text, std::size_t longest) {
     std::string shorter;
     std::size_t done = 0;
     for (const auto& [start, end] : PlainTexts(text)) {
-        const std::size_t opening = start - std::string_view("\u2066").size();
+        const std::size_t opening = start - kIsolateOpening.size();
         shorter += text.substr(done, opening - done);
         shorter += PlainText(text.substr(start, end - start), longest);
-        done = end + std::string_view("\u2069").size();
+        done = end + kIsolateClosing.size();
     }
     return shorter += text.substr(done);
 }

@@ -18,6 +18,9 @@ struct StyledCharacter {
 };
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+/// What stands between these runs left to right inside any paragraph.
+inline constexpr char32_t kLeftToRightIsolate = 0x2066;
+inline constexpr char32_t kEndOfIsolate = 0x2069;
 
 /// Decodes UTF-8 and, with `markup`, obeys `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `<size=N>`.
 ///

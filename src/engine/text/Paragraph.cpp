@@ -12,8 +12,6 @@ namespace {
 
 using Character = Paragraph::Character;
 
-constexpr char32_t kLeftToRightIsolate = 0x2066;
-constexpr char32_t kEndOfIsolate = 0x2069;
 constexpr std::u32string_view kSigns = U"+-−×";
 /// Between the digits of one number or count: "1,250", "2.058", "2 058", "05:00", "5/5".
 constexpr std::u32string_view kNumberSeparators = U",.:/\u00A0\u202F\u066B\u066C";
