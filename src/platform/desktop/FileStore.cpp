@@ -89,11 +89,14 @@ bool IsNotPermitted(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
+std::string FolderOf(const std::string& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).parent_path().string();
+}
+
 WriteFailure FailureOf(int error, const std::string& path) {
     const bool full = error == ENOSPC || error == EDQUOT;
-    std::error_code ignored;
-    return {full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable,
-            fs::absolute(path, ignored).parent_path().string()};
+    return {full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable, FolderOf(path)};
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ std::optional<WriteFailure> FileStore::Write() {
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
         Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", m_path, text.size());
-        return WriteFailure{WriteProblem::TooLarge, FailureOf(0, m_path).folder};
+        return WriteFailure{WriteProblem::TooLarge, FolderOf(m_path)};
     }
     if (const WriteResult result = ReplaceFile(m_path, text); !result) return FailureOf(result.error, m_path);
     return std::nullopt;

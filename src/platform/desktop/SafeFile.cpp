@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -60,14 +59,15 @@ void AcceptUnsyncedFolder(const std::string& folder) {
                  std::strerror(errno));
 }
 
-/// Writes the content into a new file of a name that no other writer has, and answers that name, or nothing.
-std::optional<std::string> WriteTemporary(const std::string& path, std::string_view content) {
-    std::string temporary = path + std::string(kTemporaryMark) + "XXXXXX";
+/// Writes the content into a new file of a name that no other writer has, and sets `temporary` to it. Answers the
+/// errno of the step that failed, which the clearing up after it cannot change, or 0.
+int WriteTemporary(const std::string& path, std::string_view content, std::string& temporary) {
+    temporary = path + std::string(kTemporaryMark) + "XXXXXX";
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.IsOpen() && file.Write(content) && file.Sync()) return temporary;
-    Fail("write", temporary);
+    if (file.IsOpen() && file.Write(content) && file.Sync()) return 0;
+    const int error = Fail("write", temporary);
     if (file.IsOpen()) ::unlink(temporary.c_str());
-    return std::nullopt;
+    return error;
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ WriteResult ReplaceFile(const std::string& path, std::string_view content) {
     const std::filesystem::path folder = std::filesystem::absolute(path, ignored).parent_path();
     std::filesystem::create_directories(folder, ignored);
 
-    const std::optional<std::string> temporary = WriteTemporary(path, content);
-    if (!temporary) return {errno};
-    if (::rename(temporary->c_str(), path.c_str()) != 0) {
+    std::string temporary;
+    if (const int error = WriteTemporary(path, content, temporary); error != 0) return {error};
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = Fail("replace", path);
-        ::unlink(temporary->c_str());
+        ::unlink(temporary.c_str());
         return {error};
     }
     const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
