@@ -2,7 +2,6 @@
 
 #include "character/PetController.h"
 #include "engine/Engine.h"
-#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "floor/UIMyRestaurant.h"
 #include "framework/LocalizeManager.h"

@@ -24,8 +24,8 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
     return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
 }
 
-/// Whether a text is written as a form for each gender, "masculine: Редкий | feminine: Редкая": a colon outside the
-/// placeholders, which may hold one of their own ("{1:lower}").
+/// Whether a text is written in forms, one for each gender ("masculine: Редкий | feminine: Редкая") or for each form
+/// of a number ("one: … | other: …"): a colon outside the placeholders, which may hold one of their own ("{1:lower}").
 bool IsWrittenInForms(std::string_view text) {
     int depth = 0;
     for (const char letter : text) {
