@@ -188,30 +188,70 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
 }
 
 TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
+    for (const LockFileWay& way : LockFileWays()) {
+        SCOPED_TRACE(way.name);
+        ReadFolder();
+        SaveGame();
+        TearDown();
+        desktop.reset();
+        way.before(PathOf("game.lock"), geteuid());
+        {
+            const HoldingGame other(folder.Path());
+            ASSERT_TRUE(other.Holds());
+            way.whileHeld(PathOf("game.lock"));
+            const std::map<std::string, std::string> before = FilesIn(folder.Path());
+            ReadFolder();
+            Start();
+            const std::string told = Localize("SystemMessage_AlreadyRunning", OutsideText{folder.Path()});
+            WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
+            Wait(1);
+            Shot("AlreadyRunning");
+            EXPECT_FALSE(Shows("BtnStart"));
+            Tap("BtnConfirm");
+            WaitUntil([] { return Platform::Instance().QuitRequested(); }, "the end");
+            TearDown();
+            desktop.reset();
+            EXPECT_EQ(FilesIn(folder.Path()), before);
+        }
+        ReadFolder();
+        Start();
+        EnterRestaurant();
+        EXPECT_EQ(GameManager::Instance().dayCount(), 2);
+        TearDown();
+        desktop.reset();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
+}
+
+TEST_F(DesktopGame, AFolderThatCannotBeHeldIsToldAtTheStartAndNothingIsSavedInIt) {
     SaveGame();
     TearDown();
     desktop.reset();
+    std::filesystem::remove(PathOf("game.lock"));
+    std::filesystem::create_symlink("/dev/null", PathOf("game.lock"));
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
     {
-        const HoldingGame other(folder.Path());
-        ASSERT_TRUE(other.Holds());
+        // A network home, where only the lock file can hold the folder.
+        const Saboteur network("flock folder", EBADF);
+        LogRecorder log;
         ReadFolder();
+        EXPECT_THAT(log.TakeLines(), testing::ElementsAre(HasSubstr("cannot hold " + folder.Path())));
         Start();
-        const std::string told = Localize("SystemMessage_AlreadyRunning", OutsideText{folder.Path()});
+        const std::string told = Localize("SystemMessage_SaveFailed_NotWritable", OutsideText{folder.Path()});
         WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
         Wait(1);
-        Shot("AlreadyRunning");
-        EXPECT_FALSE(Shows("BtnStart"));
+        Shot("CannotBeHeld");
         Tap("BtnConfirm");
-        WaitUntil([] { return Platform::Instance().QuitRequested(); }, "the end");
+        WaitFor("BtnStart");
+        EXPECT_EQ(GameManager::Instance().dayCount(), 1);
+        GameManager::Instance().SaveSettings();
+        Wait(2);
+        EXPECT_FALSE(Shows("Message/Desc")) << "told once";
         TearDown();
         desktop.reset();
-        EXPECT_EQ(FilesIn(folder.Path()), before);
     }
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().dayCount(), 2);
+    EXPECT_EQ(FilesIn(folder.Path()), before);
 }
 
 TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
@@ -243,16 +283,28 @@ TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
 }
 
 TEST_F(DesktopGame, WithoutAHomeThePlayerIsToldThatTheGameCannotBeSaved) {
-    desktop.emplace(DesktopSettings{"", 1, "English", &clock});
-    Start();
-    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_NoHome"); },
-              "the message");
-    Wait(1);
-    Shot("NoHome");
-    Tap("BtnConfirm");
-    Wait(2);
-    EXPECT_FALSE(Shows("Message/Desc"));
-    EXPECT_TRUE(Shows("BtnStart"));
+    // An account without one, and a HOME that is a file.
+    std::ofstream(PathOf("home")) << "a file";
+    for (const std::string& data : {std::string(), PathOf("home/.local/share/solvarra")}) {
+        SCOPED_TRACE(data);
+        TearDown();
+        {
+            LogRecorder log;
+            desktop.reset();
+            desktop.emplace(DesktopSettings{data, 1, "English", &clock});
+            EXPECT_EQ(log.TakeLines().size(), data.empty() ? 0U : 1U);
+        }
+        Start();
+        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_NoHome"); },
+                  "the message");
+        Wait(1);
+        Shot("NoHome");
+        Tap("BtnConfirm");
+        Wait(2);
+        EXPECT_FALSE(Shows("Message/Desc"));
+        EXPECT_TRUE(Shows("BtnStart"));
+    }
+    EXPECT_EQ(FilesIn(folder.Path()), (std::map<std::string, std::string>{{PathOf("home"), "a file"}}));
 }
 
 TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
@@ -335,12 +336,53 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     EXPECT_THAT(DamagedCopies(), testing::IsEmpty());
 }
 
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+/// The account that a player's game runs as: as root, one that is not.
+uid_t Player() {
+    return geteuid() == 0 ? kNobody : geteuid();
+}
+
+/// What `body` answers in a process of its own that runs as the player, or -1 if it does not end in time.
+int AsPlayer(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) {
+            _exit(100);
+        }
+        _exit(body());
+    }
+    int status = -1;
+    for (int tenth = 0; tenth < 200; ++tenth) {
+        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
 /// The data folder as a game's platform holds it.
-class DataFolderHold : public testing::Test {
+class DataFolderHold : public testing::Test, public Tracked {
 protected:
     void TearDown() override { EXPECT_THAT(log.TakeLines(), testing::IsEmpty()); }
 
     DesktopSettings Settings() { return {data, 1, "English", &clock}; }
+
+    /// A data folder with a saved game that the player may use, and what `way` puts at its lock file's name.
+    void MakeFolder(const LockFileWay& way) {
+        fs::remove_all(data);
+        {
+            DesktopPlatform first(Settings());
+            first.Store().Set("SaveData", "day 101");
+            ASSERT_TRUE(first.Store().Flush());
+        }
+        for (const std::string& own : {folder.Path(), data}) ASSERT_EQ(chown(own.c_str(), Player(), -1), 0);
+        // Whatever the game that saved it left there.
+        fs::remove(data + "/game.lock");
+        way.before(data + "/game.lock", Player());
+    }
 
     LogRecorder log;
     TemporaryFolder folder;
@@ -373,6 +415,114 @@ TEST_F(DataFolderHold, ASecondGameChangesNothingUntilTheFirstHasEnded) {
     EXPECT_FALSE(third.Watch().FolderInUse());
     EXPECT_EQ(third.Store().Get("SaveData"), "day 101");
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("records.json is damaged")));
+}
+
+TEST_F(DataFolderHold, NothingAtTheLockFilesNameLetsASecondGameIn) {
+    for (const LockFileWay& way : LockFileWays()) {
+        SCOPED_TRACE(way.name);
+        MakeFolder(way);
+        const HoldingGame first(data);
+        ASSERT_TRUE(first.Holds());
+        way.whileHeld(data + "/game.lock");
+        const std::map<std::string, std::string> before = FilesIn(data);
+        // Each step that fails answers its number.
+        EXPECT_EQ(AsPlayer([&] {
+                      DesktopPlatform second(Settings());
+                      if (second.Watch().FolderInUse() != data) return 1;
+                      if (!second.Store().Values().empty()) return 2;
+                      second.Store().Set("SaveData", "day 1");
+                      second.Store().Flush();
+                      return log.TakeLines().empty() ? 0 : 3;
+                  }),
+                  0);
+        EXPECT_EQ(FilesIn(data), before);
+    }
+}
+
+TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
+    // Such a home locks files on its server, and answers so to a lock on a folder opened for reading.
+    const Saboteur network("flock folder", EBADF);
+    MakeFolder(LockFileWays().front());
+    {
+        const HoldingGame first(data);
+        ASSERT_TRUE(first.Holds());
+        DesktopPlatform second(Settings());
+        EXPECT_EQ(second.Watch().FolderInUse(), data);
+    }
+    {
+        DesktopPlatform game(Settings());
+        EXPECT_FALSE(game.Watch().FolderInUse());
+        EXPECT_EQ(game.Store().Get("SaveData"), "day 101");
+    }
+    // Where the lock file cannot be held, neither can the folder: no game saves in it, and each says so at its start,
+    // without waiting on what it found there.
+    for (const LockFileWay& way : LockFileWays()) {
+        if (way.lockable) continue;
+        SCOPED_TRACE(way.name);
+        MakeFolder(way);
+        const std::map<std::string, std::string> before = FilesIn(data);
+        EXPECT_EQ(
+            AsPlayer([&] {
+                DesktopPlatform game(Settings());
+                std::optional<WriteFailure> told;
+                game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
+                if (!told || told->problem != WriteProblem::FolderNotWritable || told->folder != data) return 1;
+                if (game.Watch().FolderInUse() || !game.Store().Values().empty()) return 2;
+                game.Store().Set("SaveData", "day 1");
+                game.Store().Flush();
+                const std::vector<std::string> lines = log.TakeLines();
+                return lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos ? 0 : 3;
+            }),
+            0);
+        EXPECT_EQ(FilesIn(data), before);
+    }
+}
+
+TEST_F(DataFolderHold, WhereNothingCanBeLockedTheGameIsSavedAllTheSame) {
+    const std::vector<std::pair<std::string, int>> homes[] = {
+        // A network home whose server does not lock.
+        {{"flock folder", EBADF}, {"flock", ENOLCK}},
+        {{"flock folder", ENOLCK}, {"flock", ENOLCK}},
+        {{"flock folder", EOPNOTSUPP}, {"flock", EOPNOTSUPP}},
+    };
+    for (int day = 1; const auto& home : homes) {
+        SCOPED_TRACE(day);
+        const Saboteur noLocks(home);
+        {
+            DesktopPlatform game(Settings());
+            EXPECT_FALSE(game.Watch().FolderInUse());
+            EXPECT_THAT(game.Watch().TakeDamaged(), testing::IsEmpty());
+            game.Store().Set("SaveData", Format("day {0}", day));
+            EXPECT_TRUE(game.Store().Flush());
+            EXPECT_TRUE(game.Store().Flush());
+        }
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(data + " cannot be locked"))) << "said once";
+        EXPECT_EQ(FileStore(data + "/store.json").Get("SaveData"), Format("day {0}", day));
+        ++day;
+    }
+}
+
+TEST_F(DataFolderHold, AHomeThatIsNoFolderIsToldAtTheStart) {
+    ASSERT_EQ(chown(folder.Path().c_str(), Player(), -1), 0);
+    std::ofstream(folder.Path() + "/home") << "a file";
+    // One that the player may not make.
+    for (const std::string& home : {folder.Path() + "/home", std::string("/nonexistent-home-of-the-player")}) {
+        SCOPED_TRACE(home);
+        EXPECT_EQ(AsPlayer([&] {
+                      if (unsetenv("XDG_DATA_HOME") != 0 || setenv("HOME", home.c_str(), 1) != 0) return 1;
+                      DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
+                      if (game.Watch().TakeDamaged() !=
+                          std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}}) {
+                          return 2;
+                      }
+                      game.Store().Set("SaveData", "day 1");
+                      game.Store().Flush();
+                      const std::vector<std::string> lines = log.TakeLines();
+                      return lines.size() == 1 && lines[0].find("cannot be made") != std::string::npos ? 0 : 3;
+                  }),
+                  0);
+        EXPECT_FALSE(fs::exists(home + "/.local"));
+    }
 }
 
 TEST_F(DataFolderHold, WithoutAHomeNothingIsWrittenAndThePlayerIsTold) {

@@ -1,10 +1,15 @@
 #include "support/HoldingGame.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Files.h"
 #include "platform/StoreWatch.h"
@@ -34,6 +39,55 @@ HoldingGame::~HoldingGame() {
     if (m_process <= 0) return;
     ::kill(m_process, SIGKILL);
     ::waitpid(m_process, nullptr, 0);
+}
+
+namespace {
+
+void MakeFile(const std::string& path, uid_t owner, mode_t mode) {
+    std::ofstream(path) << "";
+    (void)::chown(path.c_str(), owner, static_cast<gid_t>(-1));
+    ::chmod(path.c_str(), mode);
+}
+
+void MakePipe(const std::string& path, uid_t owner, mode_t mode) {
+    ::mkfifo(path.c_str(), mode);
+    (void)::chown(path.c_str(), owner, static_cast<gid_t>(-1));
+    ::chmod(path.c_str(), mode);
+}
+
+void MakeSocket(const std::string& path) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    (void)::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(socket);
+}
+
+}  // namespace
+
+std::vector<LockFileWay> LockFileWays() {
+    const auto nothing = [](const std::string&) {};
+    const auto older = [](const std::string& lock, uid_t player) { MakeFile(lock, player, 0600); };
+    return {
+        {"a lock file that an earlier start left", older, nothing, true},
+        {"a link to /dev/null", [](const std::string& lock, uid_t) { ::symlink("/dev/null", lock.c_str()); }, nothing},
+        {"a link to nowhere",
+         [](const std::string& lock, uid_t) { ::symlink((lock + ".nowhere").c_str(), lock.c_str()); }, nothing},
+        {"a socket", [](const std::string& lock, uid_t) { MakeSocket(lock); }, nothing},
+        {"root's, at 0600", [](const std::string& lock, uid_t) { MakeFile(lock, 0, 0600); }, nothing},
+        {"the player's own, at 000", [](const std::string& lock, uid_t player) { MakeFile(lock, player, 0); }, nothing},
+        {"a pipe of root's, at 0444", [](const std::string& lock, uid_t) { MakePipe(lock, 0, 0444); }, nothing},
+        {"the player's own pipe, at 0400", [](const std::string& lock, uid_t player) { MakePipe(lock, player, 0400); },
+         nothing},
+        {"deleted while the game runs", older, [](const std::string& lock) { ::unlink(lock.c_str()); }, true},
+        {"replaced by a rename while the game runs", older,
+         [](const std::string& lock) {
+             std::ofstream(lock + ".synced") << "";
+             ::rename((lock + ".synced").c_str(), lock.c_str());
+         },
+         true},
+    };
 }
 
 std::map<std::string, std::string> FilesIn(const std::string& folder) {

@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace solvarra {
 
@@ -23,6 +25,18 @@ private:
     pid_t m_process = -1;
     bool m_holds = false;
 };
+
+/// What may be found at the name of a data folder's lock file, left by earlier starts, other programs or other
+/// accounts: put there before a game holds the folder, or while it does.
+struct LockFileWay {
+    const char* name;
+    /// With the account that the game runs as.
+    std::function<void(const std::string& lockFile, uid_t player)> before;
+    std::function<void(const std::string& lockFile)> whileHeld;
+    /// What is there when the game starts is a file that it may lock.
+    bool lockable = false;
+};
+std::vector<LockFileWay> LockFileWays();
 
 /// The name and content of every file in the folder, and in the folders in it.
 std::map<std::string, std::string> FilesIn(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "support/Saboteur.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,11 +15,16 @@ namespace solvarra {
 bool Saboteur::Spoils(const char* call) {
     if (!s_current) return false;
     s_current->m_calls.emplace_back(call);
-    const bool victim = s_current->m_everyCall.empty() ? std::ssize(s_current->m_calls) - 1 == s_current->m_victim
-                                                       : s_current->m_everyCall == call;
-    if (!victim) return false;
-    if (s_current->m_error == kKill) std::raise(SIGKILL);
-    errno = s_current->m_error;
+    if (s_current->m_everyCall.empty()) {
+        if (std::ssize(s_current->m_calls) - 1 != s_current->m_victim) return false;
+        if (s_current->m_error == kKill) std::raise(SIGKILL);
+        errno = s_current->m_error;
+        return true;
+    }
+    const auto spoiled =
+        std::ranges::find(s_current->m_everyCall, std::string_view(call), &std::pair<std::string, int>::first);
+    if (spoiled == s_current->m_everyCall.end()) return false;
+    errno = spoiled->second;
     return true;
 }
 
@@ -36,6 +42,7 @@ ssize_t __real_write(int file, const void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
+int __real_flock(int file, int operation);
 
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
@@ -68,6 +75,12 @@ int __wrap_close(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return solvarra::Saboteur::Spoils("rename") ? -1 : __real_rename(from, to);
+}
+
+int __wrap_flock(int file, int operation) {
+    struct stat status {};
+    const bool folder = ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+    return solvarra::Saboteur::Spoils(folder ? "flock folder" : "flock") ? -1 : __real_flock(file, operation);
 }
 
 }  // extern "C"

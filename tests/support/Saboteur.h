@@ -2,13 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace solvarra {
 
 /// While one lives, it sees the system calls that write a file, and can spoil them: a disk that is full, a folder that
-/// cannot be written even by root, a power cut. The linker leads the calls here. Making a unique file counts as an
-/// "open", and the sync of a folder is "fsync folder".
+/// cannot be written even by root, a power cut, a network home that cannot lock. The linker leads the calls here.
+/// Making a unique file counts as an "open", and the sync and lock of a folder are "fsync folder" and "flock folder".
 class Saboteur {
 public:
     static constexpr int kKill = -1;
@@ -16,7 +17,12 @@ public:
     /// Call number `victim` fails with `error`, or the process dies just before it.
     explicit Saboteur(int victim = -1, int error = 0) : m_victim(victim), m_error(error) { s_current = this; }
     /// Every call of that name fails with `error`.
-    Saboteur(std::string_view call, int error) : m_error(error), m_everyCall(call) { s_current = this; }
+    Saboteur(std::string_view call, int error) : Saboteur({{std::string(call), error}}) {}
+    /// Every call of each of these names fails with its error.
+    explicit Saboteur(std::vector<std::pair<std::string, int>> everyCall)
+        : m_error(0), m_everyCall(std::move(everyCall)) {
+        s_current = this;
+    }
     ~Saboteur() { s_current = nullptr; }
     Saboteur(const Saboteur&) = delete;
     Saboteur& operator=(const Saboteur&) = delete;
@@ -33,7 +39,7 @@ private:
 
     int m_victim = -1;
     int m_error;
-    std::string m_everyCall;
+    std::vector<std::pair<std::string, int>> m_everyCall;
     std::vector<std::string> m_calls;
 };
 

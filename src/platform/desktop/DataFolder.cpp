@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,25 +52,27 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_path, ignored);
-    const std::string lock = Format("{0}/{1}", m_path, kLockFile);
-    m_lock = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // A folder that cannot be written may still hold the lock file of an earlier start.
-    if (m_lock < 0) m_lock = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (m_lock < 0) {
-        // Its saves will fail and say so; no other game can hold it either.
-        Log::Warning("DataFolder:: DataFolder - cannot lock {0}: {1}", m_path, std::strerror(errno));
-        m_usable = true;
-        return;
-    }
-    while (::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK) {
-            m_watch.FoundFolderInUse(m_path);
-        } else {
-            Log::Warning("DataFolder:: DataFolder - cannot lock {0}: {1}", m_path, std::strerror(errno));
+    std::string why;
+    switch (Hold(why)) {
+        case Holding::Held: break;
+        case Holding::InUse: m_watch.FoundFolderInUse(m_path); return;
+        case Holding::NoLocks:
+            // Nothing on this file system can be locked, so no other game can hold the folder either.
+            Log::Warning("DataFolder:: DataFolder - {0} cannot be locked ({1}); the game is saved all the same", m_path,
+                         why);
             m_usable = true;
-        }
-        return;
+            return;
+        case Holding::NoFolder:
+            // As without a home: a HOME that is a file, or a folder that cannot be made.
+            Log::Warning("DataFolder:: DataFolder - {0} cannot be made: {1}", m_path, why);
+            m_watch.FoundDamaged({StoreKind::Game, "", StoreNewsKind::NoFolder});
+            return;
+        case Holding::Refused:
+            // Saving unheld could lose the days of another game, so nothing is saved, and the start says so.
+            Log::Warning("DataFolder:: DataFolder - cannot hold {0}: {1}", m_path, why);
+            m_unsaved = std::make_unique<KeyValueStore>(&m_watch);
+            m_watch.NotWritten(*m_unsaved, {WriteProblem::FolderNotWritable, m_path});
+            return;
     }
     m_usable = true;
     RemoveTemporaries(m_path);
@@ -80,6 +83,81 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
 DataFolder::~DataFolder() {
     m_watch.SetKeeper(nullptr);
     if (m_lock >= 0) ::close(m_lock);
+}
+
+DataFolder::Holding DataFolder::Hold(std::string& why) {
+    // A lock on the folder itself: nothing put into it, taken out or renamed in it can undo that.
+    m_lock = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        why = std::strerror(errno);
+        return Holding::NoFolder;
+    }
+    Holding folder = Holding::Refused;
+    why = std::strerror(errno);
+    if (m_lock >= 0) {
+        folder = LockNow(m_lock, why);
+        if (folder == Holding::Held) return folder;
+        Close();
+        if (folder == Holding::InUse) return folder;
+    }
+    // A network home may lock only files that it may write to, and a folder that may not be listed cannot be opened.
+    std::string fileWhy;
+    const Holding file = HoldLockFile(fileWhy);
+    // Where the folder's file system has no locks at all, what is at the lock file's name does not matter.
+    if (file == Holding::Refused && folder == Holding::NoLocks) return Holding::NoLocks;
+    why = Format("the folder: {0}; {1}: {2}", why, kLockFile, fileWhy);
+    return file;
+}
+
+DataFolder::Holding DataFolder::LockNow(int file, std::string& why) {
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        why = std::strerror(errno);
+        if (errno == EWOULDBLOCK) return Holding::InUse;
+        if (errno == ENOLCK || errno == EOPNOTSUPP) return Holding::NoLocks;
+        return Holding::Refused;
+    }
+    return Holding::Held;
+}
+
+DataFolder::Holding DataFolder::HoldLockFile(std::string& why) {
+    const std::string path = Format("{0}/{1}", m_path, kLockFile);
+    // Whatever is found at the name, nothing waits on it and no link is followed.
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    // The file at the name can change while it is opened and locked: then the new one is tried.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_lock = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+        // A folder that cannot be written may still hold the lock file of an earlier start.
+        if (m_lock < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            m_lock = ::open(path.c_str(), O_RDONLY | kFlags);
+        }
+        if (m_lock < 0) {
+            why = std::strerror(errno);
+            return Holding::Refused;
+        }
+        struct stat held {};
+        if (::fstat(m_lock, &held) != 0 || !S_ISREG(held.st_mode)) {
+            why = S_ISREG(held.st_mode) ? std::strerror(errno) : "not a file";
+            Close();
+            return Holding::Refused;
+        }
+        if (const Holding holding = LockNow(m_lock, why); holding != Holding::Held) {
+            Close();
+            return holding;
+        }
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            return Holding::Held;
+        }
+        Close();
+    }
+    why = "replaced whenever it was locked";
+    return Holding::Refused;
+}
+
+void DataFolder::Close() {
+    if (m_lock >= 0) ::close(m_lock);
+    m_lock = -1;
 }
 
 std::unique_ptr<KeyValueStore> DataFolder::OpenStore(std::string_view fileName, StoreKind kind) {
