@@ -294,6 +294,19 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     }
     const std::map<std::string, std::string> before = FilesIn(data);
 
+    // What the player's process goes through, in order. It ends with the number of the first step that fails.
+    const char* const steps[] = {
+        "",  // none
+        "taking on the player's account",
+        "the store starts empty",
+        "each file is left where it was",
+        "each file is told as one that may not be opened",
+        "a save is refused",
+        "a second save is refused too",
+        "the player moves the file away",
+        "the game is saved again",
+        "the new file holds the game",
+    };
     const pid_t child = fork();
     if (child == 0) {
         int step = 0;
@@ -305,6 +318,8 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
         ManualClock clock;
         DesktopPlatform desktop({data, 1, "English", &clock});
         check(desktop.Store().Values().empty());
+        check(std::ranges::all_of(files, [](const std::string& file) { return fs::exists(file); }) &&
+              DamagedCopies().empty());
         check(desktop.Watch().TakeDamaged() == std::vector<DamagedCopy>{
                                                    {StoreKind::Game, files[0], StoreNewsKind::NotPermitted},
                                                    {StoreKind::Backup, files[1], StoreNewsKind::NotPermitted},
@@ -321,18 +336,26 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     }
     int status = -1;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+    ASSERT_TRUE(WIFEXITED(status)) << "the player's process ended by signal " << WTERMSIG(status);
+    const int failed = WEXITSTATUS(status);
+    ASSERT_LT(failed, std::ssize(steps)) << "the player's process quit on its own";
+    const std::string_view failedStep = steps[failed];
+    ASSERT_EQ(failedStep, std::string_view()) << "the step of the player's process that failed";
 
-    std::map<std::string, std::string> after = FilesIn(data);
     EXPECT_EQ(FileStore(files[0]).Get("SaveData"), "a new game");
+    // Beside the game's new store and its lock, the other account's files are all as they were, the one that the
+    // player moved under its new name.
+    std::map<std::string, std::string> expected = before;
+    expected[data + "/theirs.json"] = expected.at(files[0]);
+    expected.erase(files[0]);
+    std::map<std::string, std::string> after = FilesIn(data);
     after.erase(files[0]);
-    EXPECT_EQ(after.extract(data + "/theirs.json").mapped(), before.at(files[0]));
+    after.erase(data + "/game.lock");
+    EXPECT_EQ(after, expected);
     struct stat theirs {};
     ASSERT_EQ(stat((data + "/theirs.json").c_str(), &theirs), 0);
     EXPECT_EQ(theirs.st_uid, geteuid());
     EXPECT_EQ(fs::status(data + "/theirs.json").permissions(), mode);
-    EXPECT_EQ(after.at(files[1]), before.at(files[1]));
-    EXPECT_EQ(after.at(files[2]), before.at(files[2]));
     EXPECT_THAT(DamagedCopies(), testing::IsEmpty());
 }
 

@@ -153,13 +153,18 @@ TEST_F(Settings, EveryChoiceIsKeptHoweverTheGameEnds) {
         }
     }
 
-    // The first day of a new game is saved with the settings, which are kept in the save from then on.
+    // A new game keeps its settings in a record of their own. Its first day is saved with them, and from then on the
+    // save alone keeps them.
+    platform.store.DeleteAll();
+    Start();
+    chooseEverything();
+    EXPECT_TRUE(platform.store.Values().contains("Settings"));
     ASSERT_TRUE(driver->GetRobot().PlayDay()) << driver->GetRobot().Whereabouts();
     ASSERT_TRUE(Game().IsTutorialFinished());
     Start();
     WaitFor("BtnStart");
     expectChosen();
-    EXPECT_FALSE(platform.store.Values().contains("Settings"));
+    EXPECT_FALSE(platform.store.Values().contains("Settings")) << "the settings' own record is kept beside the save";
 }
 
 TEST_F(Settings, RemindersThatAreSwitchedOffStayOff) {
