@@ -1,5 +1,7 @@
 #include "support/Saboteur.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,7 @@ bool Saboteur::Spoils(const char* call) {
                                                        : s_current->m_everyCall == call;
     if (!victim) return false;
     if (s_current->m_error == kKill) std::raise(SIGKILL);
-    errno = s_current->m_error;
+    if (s_current->m_error != kNothing) errno = s_current->m_error;
     return true;
 }
 
@@ -42,7 +44,8 @@ int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return solvarra::Saboteur::Spoils("open") ? -1 : __real_open(path, flags, mode);
+    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open") ? -1
+                                                                                    : __real_open(path, flags, mode);
 }
 
 int __wrap_mkostemp(char* pattern, int flags) {
@@ -51,7 +54,8 @@ int __wrap_mkostemp(char* pattern, int flags) {
 
 ssize_t __wrap_write(int file, const void* data, std::size_t size) {
     using solvarra::Saboteur;
-    return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
+    if (Saboteur::Spoils("write")) return Saboteur::DoesNothing() ? 0 : -1;
+    return __real_write(file, data, Saboteur::Shorten(size));
 }
 
 int __wrap_fsync(int file) {
@@ -71,3 +75,11 @@ int __wrap_rename(const char* from, const char* to) {
 }
 
 }  // extern "C"
+
+// The standard library lists folders from a library of its own, which the linker does not lead here: this takes the
+// place of the system's readdir for the whole program.
+extern "C" dirent* readdir(DIR* folder) {
+    using Readdir = dirent* (*)(DIR*);
+    static const auto real = reinterpret_cast<Readdir>(dlsym(RTLD_NEXT, "readdir"));
+    return solvarra::Saboteur::Spoils("readdir") ? nullptr : real(folder);
+}
