@@ -13,14 +13,16 @@ bool KeyValueStore::Flush() {
     return !failure;
 }
 
-std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string>& keys) {
+std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string>& keys, bool unreadable) {
     // What waits already keeps the place chosen for it, so that however often it is tried, it is kept once.
-    if (m_apart.empty()) m_keptApart.clear();
+    const bool waiting = !m_apart.empty();
     bool taken = false;
     for (const std::string& key : keys) {
         if (auto found = m_values.extract(key)) taken = m_apart.insert(std::move(found)).inserted || taken;
     }
     if (!taken) return std::nullopt;
+    if (!waiting) m_keptApart = PlaceApart();
+    if (unreadable) ReportDamaged(m_keptApart);
     Flush();
     if (!m_apart.empty()) return std::nullopt;
     return m_keptApart;

@@ -39,14 +39,18 @@ public:
 
     /// Takes the values of these keys out, keeps them apart where nothing overwrites them, then flushes. Answers where
     /// they are kept, or nothing if none was there or they could not be kept yet: then the store is not written
-    /// without them, and each flush tries again.
-    std::optional<std::string> SetAside(const std::vector<std::string>& keys);
+    /// without them, and each flush tries again. Values that could not be read are reported to the watch as damaged,
+    /// before anything is moved, and also when they cannot be kept yet.
+    std::optional<std::string> SetAside(const std::vector<std::string>& keys, bool unreadable = false);
 
 protected:
     /// Makes the values last. A failure has been logged.
     virtual std::optional<WriteFailure> Write() { return std::nullopt; }
-    /// Keeps these values where the store's own do not go, and sets `where` to the place. `where` is empty the first
-    /// time; when these values are tried again, it holds the place chosen then. This base forgets them.
+    /// Where values that are set aside would be kept: a place of their own, which the store's values never take.
+    /// Empty where nothing lasts, or where none can be found now.
+    virtual std::string PlaceApart() const { return {}; }
+    /// Keeps these values where the store's own do not go, and sets `where` to the place. `where` holds the place
+    /// chosen when they were set aside, which is empty if there was none. This base forgets them.
     virtual std::optional<WriteFailure> KeepApart(const Map& values, std::string& where);
 
     /// Tells the watch that the store was found damaged and where what it held is kept, or what else it must hear.

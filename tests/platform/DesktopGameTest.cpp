@@ -150,6 +150,66 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
     }
 }
 
+TEST_F(DesktopGame, WhatCouldNotBeReadInAFolderThatCannotBeWrittenIsToldAndNeverWrittenOver) {
+    struct Damage {
+        const char* name;
+        std::string store;
+        /// What the start tells, in turn.
+        std::vector<const char*> messages;
+        /// Whether the first save after the start fails for the first time.
+        bool failsFirstThen;
+    };
+    const Damage damages[] = {
+        {"a store cut short", R"({"SaveData": "day 4)", {"SystemMessage_SaveDamaged"}, true},
+        // The start cannot keep it apart already, and says so.
+        {"a save that cannot be deciphered",
+         R"({"SaveData": "garbage"})",
+         {"SystemMessage_SaveFailed_NotWritable", "SystemMessage_SaveDamaged"},
+         false},
+    };
+    const auto switchSound = [&] {
+        Tap("BtnSound");
+        Wait(1);
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        SaveGame();
+        TearDown();
+        std::ofstream(PathOf("store.json")) << damage.store;
+        LogRecorder log;
+        {
+            // Nothing in the folder can be renamed, as in one that cannot be written.
+            const Saboteur readOnly("rename", EACCES);
+            ReadFolder();
+            Start();
+            for (const char* message : damage.messages) TellsOfDamage(message);
+            EXPECT_EQ(GameManager::Instance().dayCount(), 1);
+            // The settings are saved at once.
+            Tap("BtnOption");
+            switchSound();
+            if (damage.failsFirstThen) TellsOfDamage("SystemMessage_SaveFailed_NotWritable");
+            switchSound();
+            EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+            EXPECT_EQ(ReadFile(PathOf("store.json")), damage.store);
+        }
+        // The folder can be written again.
+        switchSound();
+        WaitUntil(
+            [&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_SavedAgain"); },
+            "the news that the game is saved");
+        Tap("BtnConfirm");
+        EXPECT_THAT(ReadFile(PathOf("store.json.damaged-1")).value_or(""), HasSubstr("SaveData"));
+        EXPECT_FALSE(FileStore(PathOf("store.json")).Values().empty());
+        std::vector<std::string> lines = log.TakeLines();
+        std::ranges::copy(driver->Log().TakeLines(), std::back_inserter(lines));
+        EXPECT_THAT(lines, Each(testing::AnyOf(HasSubstr("damaged"), HasSubstr("cannot be read"), HasSubstr("Base64"),
+                                               HasSubstr("Permission denied"), HasSubstr("could not be written"))));
+        TearDown();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
+}
+
 TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
     StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
     {

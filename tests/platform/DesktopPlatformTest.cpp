@@ -30,6 +30,7 @@ namespace solvarra {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -126,6 +127,72 @@ TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {
     EXPECT_EQ(FileStore(path + ".damaged-1").Get("key"), "unreadable");
 }
 
+TEST_F(Store, CopyNumbersNeverOverflowAndTheCopyJustMadeIsKept) {
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string older[] = {"1", "2", "3", "2147483647", "18446744073709551615"};
+    for (const std::string& number : older) std::ofstream(Format("{0}.damaged-{1}", path, number)) << "older";
+    // Not the game's: its copies have plain numbers.
+    const std::string others[] = {path + ".damaged--5", path + ".damaged-007", path + ".damaged-x"};
+    for (const std::string& other : others) std::ofstream(other) << "the player's";
+    std::ofstream(path) << "{";
+
+    const std::string copy = path + ".damaged-18446744073709551616";
+    FileStore store(path, &watch);
+    EXPECT_EQ(ReadFile(copy), "{");
+    EXPECT_EQ(watch.TakeDamaged(), (std::vector<DamagedCopy>{{StoreKind::Game, copy}}));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is damaged and is set aside as " + copy)));
+    store.Set("stray", "unused");
+    EXPECT_EQ(store.SetAside({"stray"}), path + ".damaged-18446744073709551617");
+
+    for (const std::string& dropped : {older[0], older[1]}) EXPECT_FALSE(fs::exists(path + ".damaged-" + dropped));
+    for (const std::string& kept : {older[2], older[3], older[4]}) EXPECT_TRUE(fs::exists(path + ".damaged-" + kept));
+    EXPECT_TRUE(fs::exists(copy));
+    for (const std::string& other : others) EXPECT_EQ(ReadFile(other), "the player's");
+}
+
+TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    const bool root = geteuid() == 0;
+    const std::string data = folder.Path() + "/data";
+    const std::string theirs = data + "/theirs.json";
+    const std::string game = R"({"SaveData": "another account's game"})";
+    fs::create_directories(data);
+    std::ofstream(theirs) << game;
+    // Only root can make another account's file; anyone else takes one that its owner may not read.
+    fs::permissions(theirs, root ? fs::perms(0600) : fs::perms::none);
+    if (root) {
+        ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
+    }
+
+    const pid_t child = fork();
+    if (child == 0) {
+        int step = 0;
+        const auto check = [&step](bool holds) {
+            ++step;
+            if (!holds) _exit(step);
+        };
+        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+        FileStore store(path, &watch);
+        store.Set("SaveData", "day 1");
+        check(store.Flush());
+        // A restore from elsewhere, while the game runs.
+        check(::rename(theirs.c_str(), path.c_str()) == 0);
+        store.Set("SaveData", "day 2");
+        check(!store.Flush());
+        check(!store.Flush());
+        check(::rename(path.c_str(), theirs.c_str()) == 0);
+        check(store.Flush());
+        check(FileStore(path).Get("SaveData") == "day 2");
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+    EXPECT_EQ(ReadFile(theirs), game);
+}
+
 /// Two stores in one folder, as the game's and the records are.
 class StoreWrites : public Store, public Tracked {
 protected:
@@ -161,6 +228,7 @@ TEST_F(StoreWrites, TellOnceWhyTheyFailedAndOnceWhenTheyAreWrittenAgain) {
     const Way ways[] = {
         {"the disk is full", every("write", ENOSPC), WriteProblem::DiskFull},
         {"over the quota", every("fsync", EDQUOT), WriteProblem::DiskFull},
+        {"a write that takes nothing", every("write", Saboteur::kNothing), WriteProblem::DiskFull},
         {"a folder that is not the user's", every("open", EACCES), WriteProblem::FolderNotWritable},
         {"a read-only file system", every("rename", EROFS), WriteProblem::FolderNotWritable},
         {"a file where the folder should be",
@@ -546,6 +614,170 @@ TEST_F(DataFolderHold, AHomeThatIsNoFolderIsToldAtTheStart) {
                   0);
         EXPECT_FALSE(fs::exists(home + "/.local"));
     }
+}
+
+TEST_F(DataFolderHold, ADamagedFileInAFolderThatCannotBeWrittenIsToldAndNeverWrittenOver) {
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    const bool root = geteuid() == 0;
+    const std::pair<StoreKind, std::string> stores[] = {
+        {StoreKind::Game, data + "/store.json"},
+        {StoreKind::Backup, data + "/backup.json"},
+        {StoreKind::Records, data + "/records.json"},
+    };
+    const std::string cutShort = R"({"SaveData": "day 4)";
+    fs::create_directories(data);
+    for (const auto& [kind, file] : stores) std::ofstream(file) << cutShort;
+    // Held by an earlier start.
+    std::ofstream(data + "/game.lock");
+    // The player's folder, which root could write all the same.
+    if (root) {
+        ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNoGroup), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNoGroup), 0);
+        }
+    }
+    fs::permissions(data, fs::perms(0555));
+
+    const pid_t child = fork();
+    if (child == 0) {
+        int step = 0;
+        const auto check = [&step](bool holds) {
+            ++step;
+            if (!holds) _exit(step);
+        };
+        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+        DesktopPlatform desktop(Settings());
+        check(desktop.Watch().TakeDamaged() == std::vector<DamagedCopy>{
+                                                   {StoreKind::Game, stores[0].second + ".damaged-1"},
+                                                   {StoreKind::Backup, stores[1].second + ".damaged-1"},
+                                                   {StoreKind::Records, stores[2].second + ".damaged-1"},
+                                               });
+        const Services services = desktop.GetServices();
+        int day = 0;
+        const auto saveAll = [&] {
+            ++day;
+            desktop.Store().Set("SaveData", Format("day {0}", day));
+            desktop.Store().Flush();
+            services.cloud.Set("SaveData", Format("day {0}", day));
+            services.cloud.Synchronize();
+            services.games.ReportScore("leaderboard_ranking", day, {});
+        };
+        saveAll();
+        saveAll();
+        check(desktop.Watch().IsFailing());
+        for (const auto& [kind, file] : stores) check(ReadFile(file) == cutShort);
+        // As the message of the failed save invites.
+        check(chmod(data.c_str(), 0755) == 0);
+        saveAll();
+        check(!desktop.Watch().IsFailing());
+        check(desktop.Store().Get("SaveData") == FileStore(stores[0].second).Get("SaveData"));
+        for (const auto& [kind, file] : stores) check(ReadFile(file + ".damaged-1") == cutShort);
+        _exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+}
+
+TEST_F(DataFolderHold, AKillAnywhereInSettingAsideKeepsTheNews) {
+    struct Way {
+        const char* name;
+        std::string store;
+        /// After the start.
+        std::function<void(DesktopPlatform&)> setAside;
+    };
+    const Way ways[] = {
+        {"a store cut short", R"({"SaveData": "day 4)", [](DesktopPlatform&) {}},
+        {"a save that cannot be deciphered", R"({"SaveData": "garbage"})",
+         [](DesktopPlatform& desktop) { desktop.Store().SetAside({"SaveData"}, true); }},
+    };
+    for (const Way& way : ways) {
+        int ended = 0;
+        for (int victim = 0;; ++victim) {
+            SCOPED_TRACE(Format("{0}, killed at call {1}", way.name, victim));
+            fs::remove_all(data);
+            fs::create_directories(data);
+            std::ofstream(data + "/store.json") << way.store;
+            const pid_t child = fork();
+            if (child == 0) {
+                std::optional<Saboteur> saboteur;
+                saboteur.emplace(victim, Saboteur::kKill);
+                DesktopPlatform desktop(Settings());
+                way.setAside(desktop);
+                _exit(0);
+            }
+            int status = -1;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (!WIFSIGNALED(status)) break;
+            ++ended;
+
+            // The next start tells of it, unless what could not be read is still in its place, to be found again.
+            DesktopPlatform next(Settings());
+            const std::vector<DamagedCopy> news = next.Watch().TakeDamaged();
+            const FileStore left(data + "/store.json");
+            EXPECT_TRUE(left.Get("SaveData") == "garbage" || std::ranges::any_of(news, [](const DamagedCopy& copy) {
+                            return copy.kind == StoreKind::Game;
+                        }));
+            const std::optional<std::string> copy = ReadFile(data + "/store.json.damaged-1");
+            EXPECT_TRUE(left.Get("SaveData") == "garbage" || (copy && copy->find("SaveData") != std::string::npos));
+            EXPECT_THAT(log.TakeLines(), Each(HasSubstr("damaged")));
+        }
+        EXPECT_GT(ended, 10) << way.name;
+    }
+}
+
+TEST_F(DataFolderHold, TheStartRemovesWhatItsOwnWritesLeftAndNothingElse) {
+    const std::string own[] = {"store.json.new-Ab12Cd",
+                               "backup.json.new-000000",
+                               "records.json.new-zzzzzz",
+                               "untold.json.new-Q1w2E3",
+                               "picture-20260101-101010.jpg.new-xYz123",
+                               "picture-20260101-101010-2.jpg.new-aaaaaa"};
+    const std::string players[] = {
+        "cat.new-photos",        "notes.json.new-abcdef",          "store.json.new-abc", "store.json.new-abcdefg",
+        "store.json.new-ab.cd!", "picture-holiday.jpg.new-abcdef", ".new-abcdef",        "game.lock.new-abcdef"};
+    fs::create_directories(data + "/records.json.new-folder");
+    for (const std::string& name : own) std::ofstream(data + "/" + name) << "left by a kill";
+    for (const std::string& name : players) std::ofstream(data + "/" + name) << "the player's";
+
+    const DesktopPlatform desktop(Settings());
+    for (const std::string& name : own) EXPECT_FALSE(fs::exists(data + "/" + name)) << name;
+    for (const std::string& name : players) EXPECT_EQ(ReadFile(data + "/" + name), "the player's") << name;
+    EXPECT_TRUE(fs::is_directory(data + "/records.json.new-folder"));
+}
+
+TEST_F(DataFolderHold, AFolderThatCannotBeReadThroughDoesNotEndTheStart) {
+    const auto fill = [this] {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data + "/store.json") << R"({"SaveData": "day 5"})";
+        std::ofstream(data + "/records.json") << "[[[[";
+        std::ofstream(data + "/records.json.damaged-1") << "[[";
+        std::ofstream(data + "/store.json.new-Ab12Cd") << "left by a kill";
+        std::ofstream(data + "/picture-20260101-101010.jpg") << "a picture";
+    };
+    fill();
+    std::vector<int> listings;
+    {
+        const Saboteur watcher;
+        const DesktopPlatform desktop(Settings());
+        for (int call = 0; call < std::ssize(watcher.Calls()); ++call) {
+            if (watcher.Calls()[call] == "readdir") listings.push_back(call);
+        }
+    }
+    EXPECT_GT(listings.size(), 10U);
+    for (const int victim : listings) {
+        SCOPED_TRACE(Format("call {0} fails", victim));
+        fill();
+        log.TakeLines();
+        const Saboteur saboteur(victim, EIO);
+        DesktopPlatform desktop(Settings());
+        EXPECT_EQ(desktop.Store().Get("SaveData"), "day 5");
+        EXPECT_EQ(ReadFile(data + "/records.json.damaged-1"), "[[") << "no copy is written over";
+        EXPECT_TRUE(ReadFile(data + "/records.json") == "[[[[" || ReadFile(data + "/records.json.damaged-2") == "[[[[");
+    }
+    log.TakeLines();
 }
 
 TEST_F(DataFolderHold, WithoutAHomeNothingIsWrittenAndThePlayerIsTold) {

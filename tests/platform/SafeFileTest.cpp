@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 class SafeFileTest : public testing::Test {
 protected:
     /// What writing the new save takes. Only this order survives a power cut, which no test can stage.
-    const std::vector<std::string> kCalls = {"open",  "write",  "write", "write",        "fsync",
-                                             "close", "rename", "open",  "fsync folder", "close"};
+    const std::vector<std::string> kCalls = {"open",  "write",  "write",       "write",        "fsync",
+                                             "close", "rename", "open folder", "fsync folder", "close"};
     const int kRename = static_cast<int>(std::ranges::find(kCalls, "rename") - kCalls.begin());
     const std::string kOld = std::string(100, 'o');
     const std::string kNew = std::string(10'000, 'n');
@@ -72,7 +72,7 @@ TEST_F(SafeFileTest, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
 }
 
 TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
-    for (const int error : {ENOSPC, EROFS, EIO, EINTR}) {
+    for (const int error : {ENOSPC, EROFS, EIO, EINTR, EACCES}) {
         for (int victim = 0; victim < std::ssize(kCalls); ++victim) {
             const std::string& call = kCalls[victim];
             SCOPED_TRACE(Format("call {0}, {1}, fails with {2}", victim, call, error));
@@ -81,9 +81,11 @@ TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
                 return Save(kNew);
             }();
 
-            // What is closed has been synced already, and an interrupted write is taken up again.
-            EXPECT_EQ(saved, call == "close" || (call == "write" && error == EINTR));
-            EXPECT_EQ(log.Take().size(), saved ? 0U : 1U);
+            // What is closed has been synced already, an interrupted write is taken up again, and a folder that
+            // cannot be opened holds the new file all the same: that is said once.
+            const bool folderUnopened = call == "open folder";
+            EXPECT_EQ(saved, call == "close" || folderUnopened || (call == "write" && error == EINTR));
+            EXPECT_EQ(log.Take().size(), saved ? (folderUnopened && error == ENOSPC ? 1U : 0U) : 1U);
             EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
                 << "nothing but the store is left";
             ExpectNextStartFinds(saved || victim > kRename ? kNew : kOld);
@@ -121,6 +123,31 @@ TEST_F(SafeFileTest, AReadOnlyFolderKeepsTheOldSave) {
     EXPECT_EQ(SaveInChild(giveUpRoot), kFailedAndSaidSo);
     fs::permissions(folder.Path(), fs::perms::owner_all);
     ExpectNextStartFinds(kOld);
+}
+
+TEST_F(SafeFileTest, AWriteThatTakesNothingFailsAndKeepsTheOldSave) {
+    std::optional<Saboteur> saboteur;
+    // Should the save go on asking for ever, the alarm ends it.
+    EXPECT_EQ(SaveInChild([&] {
+                  alarm(10);
+                  saboteur.emplace("write", Saboteur::kNothing);
+              }),
+              kFailedAndSaidSo);
+    ExpectNextStartFinds(kOld);
+}
+
+TEST_F(SafeFileTest, AFolderThatCanBeWrittenButNotReadSaves) {
+    constexpr uid_t kNobody = 65534;
+    fs::permissions(path, fs::perms{0666});
+    fs::permissions(folder.Path(), fs::perms{0333});
+    EXPECT_EQ(SaveInChild([this] {
+                  if (geteuid() == 0 && setuid(kNobody) != 0) _exit(EXIT_FAILURE);
+                  // The folder cannot be opened to sync it, which is said once.
+                  if (!Save(kOld) || !Save(kNew) || log.TakeLines().size() != 1) _exit(EXIT_FAILURE);
+              }),
+              kSaved);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    ExpectNextStartFinds(kNew);
 }
 
 TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {

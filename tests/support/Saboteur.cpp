@@ -1,5 +1,7 @@
 #include "support/Saboteur.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,16 +17,19 @@ namespace solvarra {
 bool Saboteur::Spoils(const char* call) {
     if (!s_current) return false;
     s_current->m_calls.emplace_back(call);
+    int error = 0;
     if (s_current->m_everyCall.empty()) {
         if (std::ssize(s_current->m_calls) - 1 != s_current->m_victim) return false;
-        if (s_current->m_error == kKill) std::raise(SIGKILL);
-        errno = s_current->m_error;
-        return true;
+        error = s_current->m_error;
+    } else {
+        const auto spoiled =
+            std::ranges::find(s_current->m_everyCall, std::string_view(call), &std::pair<std::string, int>::first);
+        if (spoiled == s_current->m_everyCall.end()) return false;
+        error = spoiled->second;
     }
-    const auto spoiled =
-        std::ranges::find(s_current->m_everyCall, std::string_view(call), &std::pair<std::string, int>::first);
-    if (spoiled == s_current->m_everyCall.end()) return false;
-    errno = spoiled->second;
+    if (error == kKill) std::raise(SIGKILL);
+    s_current->m_spoiledWith = error;
+    if (error != kNothing) errno = error;
     return true;
 }
 
@@ -49,7 +54,8 @@ int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return solvarra::Saboteur::Spoils("open") ? -1 : __real_open(path, flags, mode);
+    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open") ? -1
+                                                                                    : __real_open(path, flags, mode);
 }
 
 int __wrap_mkostemp(char* pattern, int flags) {
@@ -58,7 +64,8 @@ int __wrap_mkostemp(char* pattern, int flags) {
 
 ssize_t __wrap_write(int file, const void* data, std::size_t size) {
     using solvarra::Saboteur;
-    return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
+    if (Saboteur::Spoils("write")) return Saboteur::DoesNothing() ? 0 : -1;
+    return __real_write(file, data, Saboteur::Shorten(size));
 }
 
 int __wrap_fsync(int file) {
@@ -84,3 +91,11 @@ int __wrap_flock(int file, int operation) {
 }
 
 }  // extern "C"
+
+// The standard library lists folders from a library of its own, which the linker does not lead here: this takes the
+// place of the system's readdir for the whole program.
+extern "C" dirent* readdir(DIR* folder) {
+    using Readdir = dirent* (*)(DIR*);
+    static const auto real = reinterpret_cast<Readdir>(dlsym(RTLD_NEXT, "readdir"));
+    return solvarra::Saboteur::Spoils("readdir") ? nullptr : real(folder);
+}

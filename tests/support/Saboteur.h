@@ -9,10 +9,13 @@ namespace solvarra {
 
 /// While one lives, it sees the system calls that write a file, and can spoil them: a disk that is full, a folder that
 /// cannot be written even by root, a power cut, a network home that cannot lock. The linker leads the calls here.
-/// Making a unique file counts as an "open", and the sync and lock of a folder are "fsync folder" and "flock folder".
+/// Making a unique file counts as an "open"; opening, syncing and locking a folder are "open folder", "fsync folder"
+/// and "flock folder". It sees "readdir" too.
 class Saboteur {
 public:
     static constexpr int kKill = -1;
+    /// Instead of failing, the call does nothing and answers 0: a write that takes nothing.
+    static constexpr int kNothing = -2;
 
     /// Call number `victim` fails with `error`, or the process dies just before it.
     explicit Saboteur(int victim = -1, int error = 0) : m_victim(victim), m_error(error) { s_current = this; }
@@ -31,6 +34,8 @@ public:
 
     /// Whether this call is to fail, with errno set.
     static bool Spoils(const char* call);
+    /// Whether the call just spoiled is to do nothing rather than fail.
+    static bool DoesNothing() { return s_current && s_current->m_spoiledWith == kNothing; }
     /// Every write is a short one, so that a file can be cut off in its middle.
     static std::size_t Shorten(std::size_t size);
 
@@ -41,6 +46,7 @@ private:
     int m_error;
     std::vector<std::pair<std::string, int>> m_everyCall;
     std::vector<std::string> m_calls;
+    int m_spoiledWith = 0;
 };
 
 }  // namespace solvarra

@@ -15,6 +15,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/FileStore.h"
+#include "platform/desktop/FolderSharing.h"
 #include "platform/desktop/SafeFile.h"
 
 namespace solvarra {
@@ -26,21 +27,39 @@ constexpr std::string_view kLockFile = "game.lock";
 constexpr std::string_view kNewsFile = "untold.json";
 constexpr std::size_t kMostNewsBytes = std::size_t{64} << 10;
 
-constexpr std::pair<StoreKind, std::string_view> kKindNames[] = {
-    {StoreKind::Game, "game"}, {StoreKind::Backup, "backup"}, {StoreKind::Records, "records"}};
+struct KindOfStore {
+    StoreKind kind;
+    /// As the news names it.
+    std::string_view name;
+    std::string_view file;
+};
+
+constexpr KindOfStore kKinds[] = {
+    {StoreKind::Game, "game", "store.json"},
+    {StoreKind::Backup, "backup", "backup.json"},
+    {StoreKind::Records, "records", "records.json"},
+};
+
+const KindOfStore* Find(auto KindOfStore::*field, auto value) {
+    for (const KindOfStore& known : kKinds) {
+        if (known.*field == value) return &known;
+    }
+    return nullptr;
+}
 
 std::string_view NameOf(StoreKind kind) {
-    for (const auto& [known, name] : kKindNames) {
-        if (known == kind) return name;
-    }
-    return {};
+    const KindOfStore* found = Find(&KindOfStore::kind, kind);
+    return found ? found->name : std::string_view();
 }
 
 std::optional<StoreKind> KindNamed(std::string_view name) {
-    for (const auto& [kind, known] : kKindNames) {
-        if (known == name) return kind;
-    }
-    return std::nullopt;
+    const KindOfStore* found = Find(&KindOfStore::name, name);
+    return found ? std::optional(found->kind) : std::nullopt;
+}
+
+/// What the game writes into the folder: the stores, the news and the pictures that are shared.
+bool IsOwnFile(std::string_view name) {
+    return Find(&KindOfStore::file, name) || name == kNewsFile || FolderSharing::IsPictureName(name);
 }
 
 }  // namespace
@@ -75,7 +94,7 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
             return;
     }
     m_usable = true;
-    RemoveTemporaries(m_path);
+    RemoveTemporaries(m_path, IsOwnFile);
     ReadNews();
     m_watch.SetKeeper(this);
 }
@@ -160,9 +179,9 @@ void DataFolder::Close() {
     m_lock = -1;
 }
 
-std::unique_ptr<KeyValueStore> DataFolder::OpenStore(std::string_view fileName, StoreKind kind) {
+std::unique_ptr<KeyValueStore> DataFolder::OpenStore(StoreKind kind) {
     if (!m_usable) return std::make_unique<KeyValueStore>(&m_watch, kind);
-    return std::make_unique<FileStore>(Format("{0}/{1}", m_path, fileName), &m_watch, kind);
+    return std::make_unique<FileStore>(Format("{0}/{1}", m_path, Find(&KindOfStore::kind, kind)->file), &m_watch, kind);
 }
 
 std::string DataFolder::NewsPath() const {

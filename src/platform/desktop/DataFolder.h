@@ -24,8 +24,8 @@ public:
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 
-    /// A store kept in the file of that name, or, in a folder that this game may not use, in memory only.
-    std::unique_ptr<KeyValueStore> OpenStore(std::string_view fileName, StoreKind kind);
+    /// The store of that kind, kept in its file, or, in a folder that this game may not use, in memory only.
+    std::unique_ptr<KeyValueStore> OpenStore(StoreKind kind);
 
     void Keep(const std::vector<DamagedCopy>& untold) override;
 

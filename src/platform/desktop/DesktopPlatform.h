@@ -59,9 +59,9 @@ private:
     SeededRandom m_random;
     StoreWatch m_watch;
     DataFolder m_folder{m_settings.dataFolder, m_watch};
-    std::unique_ptr<KeyValueStore> m_store = m_folder.OpenStore("store.json", StoreKind::Game);
-    std::unique_ptr<KeyValueStore> m_backup = m_folder.OpenStore("backup.json", StoreKind::Backup);
-    std::unique_ptr<KeyValueStore> m_records = m_folder.OpenStore("records.json", StoreKind::Records);
+    std::unique_ptr<KeyValueStore> m_store = m_folder.OpenStore(StoreKind::Game);
+    std::unique_ptr<KeyValueStore> m_backup = m_folder.OpenStore(StoreKind::Backup);
+    std::unique_ptr<KeyValueStore> m_records = m_folder.OpenStore(StoreKind::Records);
 
     AnswerQueue m_answers;
     PlainScreens m_plainScreens;

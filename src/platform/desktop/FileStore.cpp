@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -57,17 +58,37 @@ private:
     bool m_inObject = false;
 };
 
-/// The numbers of the damaged copies of `path` that lie beside it.
-std::set<int> DamagedCopies(const fs::path& path) {
+/// Orders the numbers of damaged copies, written in decimal without leading zeros, by their value: they are as long
+/// as their names let them be, and the next one is always larger.
+struct ByValue {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+using CopyNumbers = std::set<std::string, ByValue>;
+
+std::string NextNumber(std::string number) {
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return number;
+        }
+        *digit = '0';
+    }
+    return '1' + number;
+}
+
+/// The numbers of the damaged copies of `path` that lie beside it, as far as the folder can be read through.
+CopyNumbers DamagedCopies(const fs::path& path, std::error_code& error) {
     const std::string prefix = path.filename().string() + ".damaged-";
-    std::set<int> numbers;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        int number = 0;
-        const char* end = name.data() + name.size();
-        if (name.starts_with(prefix) && std::from_chars(name.data() + prefix.size(), end, number).ptr == end) {
-            numbers.insert(number);
+    CopyNumbers numbers;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size());
+        if (!number.empty() && number.front() != '0' &&
+            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+            numbers.emplace(number);
         }
     }
     return numbers;
@@ -114,14 +135,12 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
         ReportDamaged(m_path, StoreNewsKind::NotPermitted);
         return;
     }
-    const std::string aside = NameDamagedCopy();
-    if (std::error_code error; fs::rename(m_path, aside, error), error) {
-        Log::Error("FileStore:: FileStore - {0} is damaged and cannot be set aside: {1}", m_path, error.message());
-        return;
-    }
-    Log::Error("FileStore:: FileStore - {0} is damaged and is set aside as {1}", m_path, aside);
-    DropOldDamagedCopies();
-    ReportDamaged(aside);
+    m_damaged = IdentityOf(m_path);
+    m_aside = NameDamagedCopy(ignored);
+    // Told before it is moved, so that no end of the process in between loses the news, and told also where it cannot
+    // be moved yet.
+    ReportDamaged(m_aside.empty() ? m_path : m_aside);
+    SetDamagedAside();
 }
 
 bool FileStore::Read() {
@@ -136,13 +155,14 @@ bool FileStore::Read() {
 }
 
 std::optional<WriteFailure> FileStore::Write() {
-    // Once that file has gone, the store may be written again.
-    if (m_notPermitted && IdentityOf(m_path) == m_notPermitted) {
+    // Also a file that was put there after the start. Once the one found then has gone, the store may be written again.
+    if ((m_notPermitted && IdentityOf(m_path) == m_notPermitted) || IsNotPermitted(m_path)) {
         Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
         std::error_code ignored;
         return WriteFailure{WriteProblem::FileNotPermitted, fs::absolute(m_path, ignored).string()};
     }
     m_notPermitted.reset();
+    if (const int error = SetDamagedAside(); error != 0) return FailureOf(error, m_path);
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
         Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", m_path, text.size());
@@ -152,26 +172,61 @@ std::optional<WriteFailure> FileStore::Write() {
     return std::nullopt;
 }
 
+int FileStore::SetDamagedAside() {
+    // The player may have moved it away, or put another file in its place.
+    if (!m_damaged || IdentityOf(m_path) != m_damaged) {
+        m_damaged.reset();
+        return 0;
+    }
+    std::error_code error;
+    if (m_aside.empty() || IdentityOf(m_aside)) m_aside = NameDamagedCopy(error);
+    if (!error && ::rename(m_path.c_str(), m_aside.c_str()) != 0) error.assign(errno, std::generic_category());
+    if (error) {
+        Log::Error("FileStore:: SetDamagedAside - {0} is damaged and cannot be set aside: {1}. It is not written over.",
+                   m_path, error.message());
+        return error.value();
+    }
+    Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", m_path, m_aside);
+    m_damaged.reset();
+    DropOldDamagedCopies(m_aside);
+    return 0;
+}
+
+std::string FileStore::PlaceApart() const {
+    std::error_code ignored;
+    return NameDamagedCopy(ignored);
+}
+
 std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
-    if (where.empty()) where = NameDamagedCopy();
+    std::error_code error;
+    if (where.empty()) where = NameDamagedCopy(error);
+    if (error) {
+        Log::Error("FileStore:: KeepApart - {0} cannot be read through: {1}", FolderOf(m_path), error.message());
+        return FailureOf(error.value(), m_path);
+    }
     const WriteResult result = ReplaceFile(where, TextOf(values));
     // Also when the copy is not yet written: there are never more than a few, whatever fails.
-    DropOldDamagedCopies();
+    DropOldDamagedCopies(where);
     if (!result) return FailureOf(result.error, where);
     return std::nullopt;
 }
 
-std::string FileStore::NameDamagedCopy() const {
-    const std::set<int> numbers = DamagedCopies(m_path);
-    return Format("{0}.damaged-{1}", m_path, numbers.empty() ? 1 : *numbers.rbegin() + 1);
+std::string FileStore::NameDamagedCopy(std::error_code& error) const {
+    const CopyNumbers numbers = DamagedCopies(m_path, error);
+    if (error) return {};
+    return Format("{0}.damaged-{1}", m_path, numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin()));
 }
 
-void FileStore::DropOldDamagedCopies() const {
-    const std::set<int> numbers = DamagedCopies(m_path);
+void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
+    // What a folder that cannot be read through shows may be dropped all the same: a copy with as many newer ones
+    // among those is as old among all of them.
     std::error_code ignored;
-    for (auto number = numbers.begin();
-         std::ssize(numbers) - std::distance(numbers.begin(), number) > kDamagedCopiesKept; ++number) {
-        fs::remove_all(Format("{0}.damaged-{1}", m_path, *number), ignored);
+    CopyNumbers numbers = DamagedCopies(m_path, ignored);
+    const std::string prefix = m_path + ".damaged-";
+    if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
+    while (std::ssize(numbers) > kDamagedCopiesKept - 1) {
+        fs::remove_all(prefix + *numbers.begin(), ignored);
+        numbers.erase(numbers.begin());
     }
 }
 

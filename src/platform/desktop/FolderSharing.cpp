@@ -1,5 +1,6 @@
 #include "platform/desktop/FolderSharing.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Format.h"
@@ -25,6 +26,14 @@ std::optional<std::string> FolderSharing::WritePicture(std::string_view fileName
     // Without a data folder there is nowhere to put it.
     if (m_folder.empty() || jpeg.empty() || !ReplaceFile(path, jpeg)) return std::nullopt;
     return path;
+}
+
+bool FolderSharing::IsPictureName(std::string_view name) {
+    constexpr std::string_view kStart = "picture-";
+    constexpr std::string_view kEnd = ".jpg";
+    if (name.size() <= kStart.size() + kEnd.size() || !name.starts_with(kStart) || !name.ends_with(kEnd)) return false;
+    name = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    return std::ranges::all_of(name, [](char letter) { return letter == '-' || (letter >= '0' && letter <= '9'); });
 }
 
 std::string FolderSharing::FreeFileName() const {

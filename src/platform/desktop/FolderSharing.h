@@ -19,6 +19,9 @@ public:
                     ServiceAnswer answer) override;
     std::optional<std::string> WritePicture(std::string_view fileName, std::string_view jpeg) override;
 
+    /// Whether the name is one that the game gives a picture that is shared.
+    static bool IsPictureName(std::string_view name);
+
 private:
     /// After the time of day, and never that of an earlier picture.
     std::string FreeFileName() const;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,11 @@ public:
         while (!content.empty()) {
             const ssize_t written = ::write(m_number, content.data(), content.size());
             if (written < 0 && errno != EINTR) return false;
+            // A file that takes nothing more would take nothing however often it is asked: it has no room.
+            if (written == 0) {
+                errno = ENOSPC;
+                return false;
+            }
             if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
         }
         return true;
@@ -50,8 +56,9 @@ int Fail(std::string_view step, const std::string& path) {
     return error;
 }
 
-/// Some network and user-space file systems cannot sync a folder at all. The new file is in place all the same; only
-/// a power cut could still undo the rename. Said once for each folder.
+/// Some network and user-space file systems cannot sync a folder at all, and a folder that may be written but not read
+/// cannot be opened to sync it. The new file is in place all the same; only a power cut could still undo the rename.
+/// Said once for each folder.
 void AcceptUnsyncedFolder(const std::string& folder) {
     static std::set<std::string> told;
     if (!told.insert(folder).second) return;
@@ -87,23 +94,34 @@ WriteResult ReplaceFile(const std::string& path, std::string_view content) {
     }
     const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
     if (entries.IsOpen() && entries.Sync()) return {0};
-    if (entries.IsOpen() && (errno == EINVAL || errno == ENOTSUP)) {
+    if (!entries.IsOpen() || errno == EINVAL || errno == ENOTSUP) {
         AcceptUnsyncedFolder(folder);
         return {0};
     }
     return {Fail("sync", folder)};
 }
 
-void RemoveTemporaries(const std::string& folder) {
+void RemoveTemporaries(const std::string& folder, bool (*isOwnFile)(std::string_view name)) {
+    // As mkostemp makes them.
     constexpr std::size_t kUniquePart = 6;
+    const auto isUnique = [](std::string_view part) {
+        return part.size() == kUniquePart && std::ranges::all_of(part, [](char letter) {
+                   return (letter >= '0' && letter <= '9') || (letter >= 'A' && letter <= 'Z') ||
+                          (letter >= 'a' && letter <= 'z');
+               });
+    };
     std::error_code error;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+    // A folder that cannot be read through is cleared as far as it can be.
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         const std::size_t mark = name.rfind(kTemporaryMark);
-        if (mark != std::string::npos && mark > 0 && name.size() == mark + kTemporaryMark.size() + kUniquePart &&
-            entry.is_regular_file(error)) {
-            std::filesystem::remove(entry.path(), error);
+        if (mark == std::string::npos || !isOwnFile(std::string_view(name).substr(0, mark)) ||
+            !isUnique(std::string_view(name).substr(mark + kTemporaryMark.size()))) {
+            continue;
         }
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) std::filesystem::remove(entry->path(), ignored);
     }
 }
 

@@ -21,7 +21,8 @@ inline constexpr std::string_view kTemporaryMark = ".new-";
 /// the old file whole.
 WriteResult ReplaceFile(const std::string& path, std::string_view content);
 
-/// Removes what saves that were killed on their way left in the folder. Only for the one process that holds it.
-void RemoveTemporaries(const std::string& folder);
+/// Removes what writes of the folder's own files that were killed on their way left in it, and nothing else, however
+/// like them its name. Only for the one process that holds the folder.
+void RemoveTemporaries(const std::string& folder, bool (*isOwnFile)(std::string_view name));
 
 }  // namespace solvarra

@@ -70,10 +70,10 @@ void GameManager::LoadData_FromLocal() {
         }
     }
     if (text.empty()) return;
-    const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)});
+    // The player hears of it however that goes.
+    const std::optional<std::string> kept = store.SetAside({std::string(kSaveKey)}, true);
     Log::Error("GameManager_SaveData:: LoadData_FromLocal - the save cannot be read. It is kept in {0}.",
                kept.value_or("memory until the folder can be written"));
-    if (kept) Platform::Instance().Watch().FoundDamaged({StoreKind::Game, *kept});
     LoadData_AfterProcess();
 }
 
