@@ -77,6 +77,7 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         {"cut off", write(R"({"key": "val)")},
         {"no texts", write(R"({"key": 7})")},
         {"no object", write(R"("key")")},
+        {"a key twice, the last one empty", write(R"({"key": "day 9", "key": ""})")},
         {"nested deep", write(R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['))},
         {"larger than any save", write(std::string(FileStore::kMostBytesRead + 1, ' ') + "{}")},
         {"larger than memory",
@@ -103,8 +104,8 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is damaged and is set aside as " + copy)));
         ++made;
     }
-    EXPECT_THAT(DamagedCopies(), ElementsAre(4, 5, 6, 7, 8));
-    EXPECT_EQ(ReadFile(path + ".damaged-4"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
+    EXPECT_THAT(DamagedCopies(), ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_EQ(ReadFile(path + ".damaged-5"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
 }
 
 TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {

@@ -31,6 +31,8 @@ public:
 
     bool start_object(std::size_t) override { return !std::exchange(m_inObject, true); }
     bool key(string_t& key) override {
+        // The game writes each key once: of two, neither can be trusted to be the game.
+        if (m_values.contains(key)) return false;
         m_key = std::move(key);
         return true;
     }
