@@ -15,8 +15,9 @@ bool Saboteur::Spoils(const char* call) {
     if (!s_current) return false;
     s_current->m_calls.emplace_back(call);
     const bool victim = s_current->m_everyCall.empty() ? std::ssize(s_current->m_calls) - 1 == s_current->m_victim
-                                                       : s_current->m_everyCall == call;
+                                                       : s_current->m_everyCall == call && s_current->m_times != 0;
     if (!victim) return false;
+    if (s_current->m_times > 0) --s_current->m_times;
     if (s_current->m_error == kKill) std::raise(SIGKILL);
     errno = s_current->m_error;
     return true;
@@ -33,6 +34,7 @@ extern "C" {
 int __real_open(const char* path, int flags, ...);
 int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
+ssize_t __real_read(int file, void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
@@ -52,6 +54,10 @@ int __wrap_mkostemp(char* pattern, int flags) {
 ssize_t __wrap_write(int file, const void* data, std::size_t size) {
     using solvarra::Saboteur;
     return Saboteur::Spoils("write") ? -1 : __real_write(file, data, Saboteur::Shorten(size));
+}
+
+ssize_t __wrap_read(int file, void* data, std::size_t size) {
+    return solvarra::Saboteur::Spoils("read") ? -1 : __real_read(file, data, size);
 }
 
 int __wrap_fsync(int file) {
