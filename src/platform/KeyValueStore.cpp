@@ -33,8 +33,8 @@ std::optional<WriteFailure> KeyValueStore::KeepApart(const Map&, std::string& wh
     return std::nullopt;
 }
 
-void KeyValueStore::ReportDamaged(std::string path, StoreNewsKind news) {
-    if (m_watch) m_watch->FoundDamaged({m_kind, std::move(path), news});
+void KeyValueStore::ReportDamaged(std::string path, StoreNewsKind news, std::string error) {
+    if (m_watch) m_watch->FoundDamaged({m_kind, std::move(path), news, std::move(error)});
 }
 
 }  // namespace solvarra

@@ -54,7 +54,7 @@ protected:
     virtual std::optional<WriteFailure> KeepApart(const Map& values, std::string& where);
 
     /// Tells the watch that the store was found damaged and where what it held is kept, or what else it must hear.
-    void ReportDamaged(std::string path, StoreNewsKind news = StoreNewsKind::Damaged);
+    void ReportDamaged(std::string path, StoreNewsKind news = StoreNewsKind::Damaged, std::string error = {});
 
     Map m_values;
 

@@ -37,6 +37,8 @@ enum class StoreNewsKind {
     Damaged,
     /// Its file may not be opened; it is left as it is.
     NotPermitted,
+    /// Its file could not be read this time, though it was tried again; it is left as it is.
+    Unreadable,
     /// There is no folder for it: nothing is kept after the game ends.
     NoFolder,
 };
@@ -46,6 +48,8 @@ struct DamagedCopy {
     /// The file that holds what could not be read, the file that may not be opened, or empty where there are no files.
     std::string path;
     StoreNewsKind news = StoreNewsKind::Damaged;
+    /// Why a file could not be read, as the system says it.
+    std::string error;
 
     bool operator==(const DamagedCopy&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -208,6 +209,68 @@ TEST_F(DesktopGame, WhatCouldNotBeReadInAFolderThatCannotBeWrittenIsToldAndNever
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
     }
+}
+
+TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    PluginManager::Instance().SaveDataAtServer();
+    TearDown();
+    desktop.reset();
+    FileStore records(PathOf("records.json"));
+    records.Set("score", "500");
+    ASSERT_TRUE(records.Flush());
+    {
+        // The network home fails for a moment: the game is read all the same.
+        const Saboteur once("read", EIO, 1);
+        ReadFolder();
+    }
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), 4321);
+    TearDown();
+    desktop.reset();
+
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    {
+        LogRecorder log;
+        const Saboteur always("read", EIO);
+        ReadFolder();
+        EXPECT_THAT(log.TakeLines(), testing::ElementsAre(HasSubstr("store.json cannot be read now"),
+                                                          HasSubstr("backup.json cannot be read now"),
+                                                          HasSubstr("records.json cannot be read now")));
+    }
+    Start();
+    WaitFor("Message/Desc");
+    const std::string told = TextOf("Message/Desc");
+    EXPECT_THAT(told, HasSubstr(ToMessageText(OutsideText{folder.Path()})));
+    for (const char* file : {"store.json", "backup.json", "records.json"}) {
+        EXPECT_THAT(told, HasSubstr(ToMessageText(OutsideText{file}))) << "one message names them all";
+    }
+    EXPECT_THAT(told, HasSubstr(std::strerror(EIO)));
+    Wait(1);
+    Shot("FilesLeftAsTheyAre");
+    Tap("BtnConfirm");
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+    EXPECT_FALSE(Shows("LoadDataPopup"));
+    EXPECT_EQ(GameManager::Instance().dayCount(), 1);
+
+    // The settings of the new game are not saved over the game that could not be read.
+    Tap("BtnOption");
+    Tap("BtnSound");
+    WaitUntil([&] { return Shows("Message/Desc"); }, "the message");
+    EXPECT_EQ(TextOf("Message/Desc"),
+              Localize("SystemMessage_SaveFailed_NotPermitted", OutsideText{PathOf("store.json")}));
+    EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("is not written over")));
+    TearDown();
+    desktop.reset();
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+
+    ReadFolder();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), 4321);
+    EXPECT_EQ(GameManager::Instance().dayCount(), 2);
 }
 
 TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {

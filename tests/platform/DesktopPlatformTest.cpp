@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -79,6 +81,7 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         {"cut off", write(R"({"key": "val)")},
         {"no texts", write(R"({"key": 7})")},
         {"no object", write(R"("key")")},
+        {"a key twice, the last one empty", write(R"({"key": "day 9", "key": ""})")},
         {"nested deep", write(R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['))},
         {"larger than any save", write(std::string(FileStore::kMostBytesRead + 1, ' ') + "{}")},
         {"larger than memory",
@@ -105,8 +108,8 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is damaged and is set aside as " + copy)));
         ++made;
     }
-    EXPECT_THAT(DamagedCopies(), ElementsAre(4, 5, 6, 7, 8));
-    EXPECT_EQ(ReadFile(path + ".damaged-4"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
+    EXPECT_THAT(DamagedCopies(), ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_EQ(ReadFile(path + ".damaged-5"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
 }
 
 TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {
@@ -191,6 +194,86 @@ TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
     EXPECT_EQ(ReadFile(theirs), game);
+}
+
+TEST_F(Store, AReadThatFailsIsTriedAgainAndWhileItFailsTheFileIsLeftAsItIs) {
+    const std::pair<const char*, int> failures[] = {{"read", EIO}, {"read", ENOMEM}, {"read", EAGAIN}, {"open", EIO}};
+    for (const auto& [call, error] : failures) {
+        SCOPED_TRACE(Format("{0}: {1}", call, std::strerror(error)));
+        ASSERT_TRUE(Save("day 12"));
+        const std::map<std::string, std::string> before = FilesIn(folder.Path() + "/data");
+        {
+            // A network home that fails for a moment.
+            const Saboteur once(call, error, 1);
+            EXPECT_EQ(FileStore(path, &watch).Get("key"), "day 12");
+        }
+        EXPECT_THAT(watch.TakeDamaged(), testing::IsEmpty());
+
+        std::optional<FileStore> store;
+        {
+            const Saboteur always(call, error);
+            store.emplace(path, &watch);
+        }
+        EXPECT_TRUE(store->Values().empty());
+        EXPECT_EQ(watch.TakeDamaged(),
+                  (std::vector<DamagedCopy>{{StoreKind::Game, path, StoreNewsKind::Unreadable, std::strerror(error)}}));
+        EXPECT_THAT(log.TakeLines(),
+                    ElementsAre(HasSubstr(Format("{0} cannot be read now: {1}", path, std::strerror(error)))));
+        // It can be read now, but it is not written over: the game that runs is not the one in it.
+        store->Set("key", "day 1");
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Flush());
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is not written over"), HasSubstr("is not written over")));
+        EXPECT_EQ(FilesIn(folder.Path() + "/data"), before);
+        EXPECT_EQ(FileStore(path).Get("key"), "day 12");
+        // Once the player has moved it away, the game is saved again.
+        fs::rename(path, folder.Path() + "/day 12.json");
+        EXPECT_TRUE(store->Flush());
+        EXPECT_EQ(FileStore(path).Get("key"), "day 1");
+        fs::remove(folder.Path() + "/day 12.json");
+    }
+}
+
+/// Runs `start` in a process of its own, and answers how it ended: its exit code, or -1 if it had to be ended.
+int WithinSeconds(int seconds, const std::function<int()>& start) {
+    const pid_t child = fork();
+    if (child == 0) _exit(start());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = -1;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Store, NoReadWaitsOnAPipeThatTakesTheStoresPlace) {
+    ASSERT_TRUE(Save("day 12"));
+    // Swapped in and out as fast as can be, so that one turns up between any two looks at the name.
+    const int ended = WithinSeconds(10, [this] {
+        const std::string file = path + ".file";
+        const std::string pipe = path + ".pipe";
+        std::atomic<bool> done = false;
+        std::thread swapper([&] {
+            while (!done) {
+                std::ofstream(file) << R"({"key": "day 12"})";
+                ::rename(file.c_str(), path.c_str());
+                ::mkfifo(pipe.c_str(), 0600);
+                ::rename(pipe.c_str(), path.c_str());
+            }
+        });
+        // What each store's read comes down to.
+        int found = 0;
+        for (int read = 0; read < 20'000; ++read) found += ReadPlainFile(path).outcome == ReadOutcome::Read;
+        done = true;
+        swapper.join();
+        return found > 0 ? 0 : 1;
+    });
+    EXPECT_EQ(ended, 0) << "-1: a read waited on the pipe";
 }
 
 /// Two stores in one folder, as the game's and the records are.
@@ -814,6 +897,37 @@ TEST_F(DataFolderHold, WithoutAHomeNothingIsWrittenAndThePlayerIsTold) {
     EXPECT_FALSE(homeless.GetServices().sharing.WritePicture("picture.jpg", "jpeg"));
     EXPECT_FALSE(fs::exists("/store.json"));
     EXPECT_FALSE(fs::exists("/picture.jpg"));
+}
+
+TEST_F(DataFolderHold, NoStartWaitsOnAPipeInTheFolder) {
+    for (const char* name : {"store.json", "backup.json", "records.json", "untold.json"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(data);
+        for (const char* file : {"store.json", "backup.json", "records.json"}) {
+            FileStore store(Format("{0}/{1}", data, file));
+            store.Set("SaveData", "day 12");
+            ASSERT_TRUE(store.Flush());
+        }
+        const std::string pipe = Format("{0}/{1}", data, name);
+        fs::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+        const int ended = WithinSeconds(10, [&] {
+            DesktopPlatform second(Settings());
+            const std::vector<DamagedCopy> news = second.Watch().TakeDamaged();
+            const std::vector<std::string> lines = log.TakeLines();
+            if (std::string_view(name) == "untold.json")
+                return lines.size() == 1 && lines[0].find("untold.json cannot be read") != std::string::npos &&
+                               news.empty() && second.Store().Get("SaveData") == "day 12"
+                           ? 0
+                           : 1;
+            return lines.size() == 1 && lines[0].find("is damaged and is set aside") != std::string::npos &&
+                           news.size() == 1 && news[0].path == pipe + ".damaged-1"
+                       ? 0
+                       : 2;
+        });
+        EXPECT_EQ(ended, 0) << "-1: the start waited on the pipe";
+    }
 }
 
 TEST(DesktopPlatform, NamesTheLanguageOfALocale) {

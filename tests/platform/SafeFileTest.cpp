@@ -32,8 +32,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(Save(kOld)); }
     void TearDown() override { EXPECT_THAT(log.TakeLines(), testing::IsEmpty()); }
 
-    bool Save(const std::string& text) {
+    /// As the game saves: over the store that it read at the start, before `spoil` came.
+    bool Save(
+        const std::string& text, const std::function<void()>& spoil = [] {}) {
         FileStore store(path);
+        spoil();
         store.Set("SaveData", text);
         return store.Flush();
     }
@@ -49,8 +52,7 @@ protected:
     int SaveInChild(const std::function<void()>& prepare) {
         const pid_t child = fork();
         if (child == 0) {
-            prepare();
-            _exit(Save(kNew) ? kSaved : log.Take().size() == 1 ? kFailedAndSaidSo : EXIT_FAILURE);
+            _exit(Save(kNew, prepare) ? kSaved : log.Take().size() == 1 ? kFailedAndSaidSo : EXIT_FAILURE);
         }
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
@@ -66,9 +68,9 @@ protected:
 };
 
 TEST_F(SafeFileTest, SyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
-    const Saboteur watcher;
-    EXPECT_TRUE(Save(kNew));
-    EXPECT_EQ(watcher.Calls(), kCalls);
+    std::optional<Saboteur> watcher;
+    EXPECT_TRUE(Save(kNew, [&] { watcher.emplace(); }));
+    EXPECT_EQ(watcher->Calls(), kCalls);
 }
 
 TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
@@ -77,8 +79,8 @@ TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
             const std::string& call = kCalls[victim];
             SCOPED_TRACE(Format("call {0}, {1}, fails with {2}", victim, call, error));
             const bool saved = [&] {
-                const Saboteur saboteur(victim, error);
-                return Save(kNew);
+                std::optional<Saboteur> saboteur;
+                return Save(kNew, [&] { saboteur.emplace(victim, error); });
             }();
 
             // What is closed has been synced already, an interrupted write is taken up again, and a folder that

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "framework/LocalizeManager.h"
 #include "platform/Platform.h"
+#include "state/GameManager.h"
 #include "support/GameTest.h"
 
 namespace solvarra {
@@ -33,23 +34,58 @@ TEST_P(StoreMessages, AnotherGameOnTheFolder) {
     EXPECT_TRUE(platform.QuitRequested());
 }
 
-TEST_P(StoreMessages, FilesThatMayNotBeOpenedAndNoHome) {
-    const std::string file = Format("{0}/store.json", kFolder);
-    platform.watch.FoundDamaged({StoreKind::Game, file, StoreNewsKind::NotPermitted});
+TEST_P(StoreMessages, FilesLeftAsTheyAreAndNoHome) {
+    const std::string game = Format("{0}/store.json", kFolder);
+    const std::string backup = Format("{0}/backup.json", kFolder);
+    const std::string records = Format("{0}/records.json", kFolder);
+    platform.watch.FoundDamaged({StoreKind::Game, game, StoreNewsKind::NotPermitted});
+    platform.watch.FoundDamaged({StoreKind::Records, records, StoreNewsKind::NotPermitted});
     platform.watch.FoundDamaged({StoreKind::Game, "", StoreNewsKind::NoFolder});
+    platform.watch.FoundDamaged({StoreKind::Backup, backup, StoreNewsKind::NotPermitted});
     Start();
-    Tells("SaveNotPermitted", Localize("SystemMessage_SaveNotPermitted", OutsideText{file}));
+    // One message for the game, its backup and the scores, each named by what it holds.
+    Tells("FilesNotPermitted", Localize("SystemMessage_FilesNotPermitted", OutsideText{kFolder},
+                                        Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}) + "\n" +
+                                            Localize("SystemMessage_FileOfBackup", OutsideText{"backup.json"}) + "\n" +
+                                            Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"})));
     Tells("NoHome", Localize("SystemMessage_NoHome"));
 
-    platform.watch.NotWritten(platform.store, {WriteProblem::FileNotPermitted, file});
-    Tells("SaveFailed_NotPermitted", Localize("SystemMessage_SaveFailed_NotPermitted", OutsideText{file}));
+    platform.watch.NotWritten(platform.store, {WriteProblem::FileNotPermitted, game});
+    Tells("SaveFailed_NotPermitted", Localize("SystemMessage_SaveFailed_NotPermitted", OutsideText{game}));
     platform.watch.Written(platform.store);
     Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
     platform.watch.NotWritten(platform.store, {WriteProblem::TooLarge, std::string(kFolder)});
     Tells("SaveFailed_TooLarge", Localize("SystemMessage_SaveFailed_TooLarge", OutsideText{kFolder}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages, testing::Values("English", "German", "Arabic", "Thai", "Korean"));
+TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
+    const std::string error = "Input/output error";
+    platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});
+    platform.watch.FoundDamaged({StoreKind::Records, Format("{0}/records.json", kFolder), StoreNewsKind::NotPermitted});
+    Start();
+    Tells("FileUnreadable", Localize("SystemMessage_FileUnreadable", OutsideText{kFolder},
+                                     Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}), error));
+    // Another reason, another message.
+    Tells("FileNotPermitted", Localize("SystemMessage_FileNotPermitted", OutsideText{kFolder},
+                                       Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"})));
+    platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});
+    platform.watch.FoundDamaged(
+        {StoreKind::Backup, Format("{0}/backup.json", kFolder), StoreNewsKind::Unreadable, error});
+    platform.watch.FoundDamaged(
+        {StoreKind::Records, Format("{0}/records.json", kFolder), StoreNewsKind::Unreadable, error});
+    GameManager::Instance().TellDamagedFiles();
+    Tells("FilesUnreadable", Localize("SystemMessage_FilesUnreadable", OutsideText{kFolder},
+                                      Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}) + "\n" +
+                                          Localize("SystemMessage_FileOfBackup", OutsideText{"backup.json"}) + "\n" +
+                                          Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"}),
+                                      error));
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,
+                         testing::Values("English", "German", "Arabic", "Persian", "Russian", "Polish", "Malay",
+                                         "French", "Thai", "Korean"));
 
 }  // namespace
 }  // namespace solvarra

@@ -24,7 +24,8 @@ bool Saboteur::Spoils(const char* call) {
     } else {
         const auto spoiled =
             std::ranges::find(s_current->m_everyCall, std::string_view(call), &std::pair<std::string, int>::first);
-        if (spoiled == s_current->m_everyCall.end()) return false;
+        if (spoiled == s_current->m_everyCall.end() || s_current->m_times == 0) return false;
+        if (s_current->m_times > 0) --s_current->m_times;
         error = spoiled->second;
     }
     if (error == kKill) std::raise(SIGKILL);
@@ -44,6 +45,7 @@ extern "C" {
 int __real_open(const char* path, int flags, ...);
 int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
+ssize_t __real_read(int file, void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
@@ -66,6 +68,10 @@ ssize_t __wrap_write(int file, const void* data, std::size_t size) {
     using solvarra::Saboteur;
     if (Saboteur::Spoils("write")) return Saboteur::DoesNothing() ? 0 : -1;
     return __real_write(file, data, Saboteur::Shorten(size));
+}
+
+ssize_t __wrap_read(int file, void* data, std::size_t size) {
+    return solvarra::Saboteur::Spoils("read") ? -1 : __real_read(file, data, size);
 }
 
 int __wrap_fsync(int file) {

@@ -8,9 +8,9 @@
 namespace solvarra {
 
 /// While one lives, it sees the system calls that write a file, and can spoil them: a disk that is full, a folder that
-/// cannot be written even by root, a power cut, a network home that cannot lock. The linker leads the calls here.
-/// Making a unique file counts as an "open"; opening, syncing and locking a folder are "open folder", "fsync folder"
-/// and "flock folder". It sees "readdir" too.
+/// cannot be written even by root, a power cut, a network home that cannot lock or a read that fails. The linker
+/// leads the calls here. Making a unique file counts as an "open"; opening, syncing and locking a folder are "open
+/// folder", "fsync folder" and "flock folder". It sees "read" and "readdir" too.
 class Saboteur {
 public:
     static constexpr int kKill = -1;
@@ -21,6 +21,8 @@ public:
     explicit Saboteur(int victim = -1, int error = 0) : m_victim(victim), m_error(error) { s_current = this; }
     /// Every call of that name fails with `error`.
     Saboteur(std::string_view call, int error) : Saboteur({{std::string(call), error}}) {}
+    /// The first `times` calls of that name fail with `error`, and the rest work.
+    Saboteur(std::string_view call, int error, int times) : Saboteur({{std::string(call), error}}) { m_times = times; }
     /// Every call of each of these names fails with its error.
     explicit Saboteur(std::vector<std::pair<std::string, int>> everyCall)
         : m_error(0), m_everyCall(std::move(everyCall)) {
@@ -45,6 +47,8 @@ private:
     int m_victim = -1;
     int m_error;
     std::vector<std::pair<std::string, int>> m_everyCall;
+    /// Of the calls so named, how many are still to fail; -1 for all.
+    int m_times = -1;
     std::vector<std::string> m_calls;
     int m_spoiledWith = 0;
 };

@@ -203,19 +203,30 @@ void DataFolder::Keep(const std::vector<DamagedCopy>& untold) {
 }
 
 void DataFolder::ReadNews() {
-    const std::optional<std::string> text = ReadFile(NewsPath(), kMostNewsBytes);
-    if (!text) return;
-    try {
-        for (const json& entry : json::parse(*text)) {
-            const std::optional<StoreKind> kind = KindNamed(entry.at("kind").get<std::string>());
-            if (kind) m_watch.FoundDamaged({*kind, entry.at("path").get<std::string>()});
-        }
-    } catch (const std::exception&) {
-        // Whatever it held is lost; the damaged copies themselves are still there.
-        Log::Warning("DataFolder:: ReadNews - {0} cannot be read", NewsPath());
-        std::error_code ignored;
-        std::filesystem::remove(NewsPath(), ignored);
+    // The game writes no links there.
+    const FileRead read = ReadPlainFile(NewsPath(), kMostNewsBytes, false);
+    if (read.outcome == ReadOutcome::Absent) return;
+    if (read.outcome == ReadOutcome::Failed) {
+        // It waits for a later start.
+        Log::Warning("DataFolder:: ReadNews - {0} cannot be read now: {1}", NewsPath(), std::strerror(read.error));
+        return;
     }
+    if (read.outcome == ReadOutcome::Read) {
+        try {
+            std::vector<DamagedCopy> news;
+            for (const json& entry : json::parse(read.content)) {
+                const std::optional<StoreKind> kind = KindNamed(entry.at("kind").get<std::string>());
+                if (kind) news.push_back({*kind, entry.at("path").get<std::string>()});
+            }
+            for (DamagedCopy& copy : news) m_watch.FoundDamaged(std::move(copy));
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    // Whatever it held is lost; the damaged copies themselves are still there.
+    Log::Warning("DataFolder:: ReadNews - {0} cannot be read", NewsPath());
+    std::error_code ignored;
+    std::filesystem::remove(NewsPath(), ignored);
 }
 
 }  // namespace solvarra

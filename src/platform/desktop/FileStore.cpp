@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -32,6 +35,8 @@ public:
 
     bool start_object(std::size_t) override { return !std::exchange(m_inObject, true); }
     bool key(string_t& key) override {
+        // The game writes each key once: of two, neither can be trusted to be the game.
+        if (m_values.contains(key)) return false;
         m_key = std::move(key);
         return true;
     }
@@ -125,9 +130,20 @@ WriteFailure FailureOf(int error, const std::string& path) {
 FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     : KeyValueStore(watch, kind), m_path(std::move(path)) {
     std::error_code ignored;
-    if (!fs::exists(fs::symlink_status(m_path, ignored)) || Read()) return;
+    if (!fs::exists(fs::symlink_status(m_path, ignored))) return;
+    int readError = 0;
+    const ReadOutcome outcome = Read(readError);
+    if (outcome == ReadOutcome::Read) return;
 
     m_values.clear();
+    if (outcome == ReadOutcome::Failed) {
+        // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
+        m_notPermitted = IdentityOf(m_path);
+        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", m_path,
+                   std::strerror(readError));
+        ReportDamaged(m_path, StoreNewsKind::Unreadable, std::strerror(readError));
+        return;
+    }
     if (IsNotPermitted(m_path)) {
         m_notPermitted = IdentityOf(m_path);
         Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
@@ -143,14 +159,29 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     SetDamagedAside();
 }
 
-bool FileStore::Read() {
-    try {
-        const std::optional<std::string> text = ReadFile(m_path, kMostBytesRead);
-        FlatReader reader(m_values);
-        return text && json::sax_parse(*text, &reader);
-    } catch (const std::exception&) {
-        // Out of memory, or a name that the file system does not take: the file cannot be read.
-        return false;
+ReadOutcome FileStore::Read(int& error) {
+    // A network home may fail for a moment.
+    constexpr int kAttempts = 4;
+    auto pause = std::chrono::milliseconds(50);
+    for (int attempt = 1;; ++attempt, pause *= 2) {
+        m_values.clear();
+        error = 0;
+        try {
+            FileRead read = ReadPlainFile(m_path, kMostBytesRead);
+            if (read.outcome == ReadOutcome::Read) {
+                FlatReader reader(m_values);
+                return json::sax_parse(read.content, &reader) ? ReadOutcome::Read : ReadOutcome::NotAFile;
+            }
+            if (read.outcome != ReadOutcome::Failed) return read.outcome;
+            error = read.error;
+        } catch (const std::bad_alloc&) {
+            error = ENOMEM;
+        } catch (const std::exception&) {
+            // A name that the file system does not take: the file cannot be read.
+            return ReadOutcome::NotAFile;
+        }
+        if (attempt == kAttempts) return ReadOutcome::Failed;
+        std::this_thread::sleep_for(pause);
     }
 }
 

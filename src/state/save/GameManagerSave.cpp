@@ -96,6 +96,47 @@ void GameManager::WatchSaves() {
     });
 }
 
+namespace {
+
+/// Files that are left as they are: those that may not be opened, and those that could not be read now.
+bool IsLeftAsItIs(const DamagedCopy& copy) {
+    return copy.news == StoreNewsKind::NotPermitted || copy.news == StoreNewsKind::Unreadable;
+}
+
+/// Told in one message: left as they are for one reason, in one folder.
+bool TellTogether(const DamagedCopy& a, const DamagedCopy& b) {
+    const auto folder = [](const DamagedCopy& copy) { return std::filesystem::path(copy.path).parent_path(); };
+    return a.news == b.news && a.error == b.error && folder(a) == folder(b);
+}
+
+/// The folder, then each file by its name and what it holds.
+std::string TellLeftAsTheyAre(const std::vector<DamagedCopy>& files) {
+    std::string list;
+    for (const DamagedCopy& file : files) {
+        const auto holds = [&] {
+            switch (file.kind) {
+                case StoreKind::Backup: return "SystemMessage_FileOfBackup";
+                case StoreKind::Records: return "SystemMessage_FileOfRecords";
+                case StoreKind::Game: break;
+            }
+            return "SystemMessage_FileOfGame";
+        };
+        const std::string name = std::filesystem::path(file.path).filename().string();
+        list += (list.empty() ? "" : "\n") + Localize(holds(), OutsideText{name});
+    }
+    const bool one = files.size() == 1;
+    const DamagedCopy& first = files.front();
+    const std::string folder = std::filesystem::path(first.path).parent_path().string();
+    if (first.news == StoreNewsKind::Unreadable) {
+        return Localize(one ? "SystemMessage_FileUnreadable" : "SystemMessage_FilesUnreadable", OutsideText{folder},
+                        list, first.error);
+    }
+    return Localize(one ? "SystemMessage_FileNotPermitted" : "SystemMessage_FilesNotPermitted", OutsideText{folder},
+                    list);
+}
+
+}  // namespace
+
 PopupBase* GameManager::TellDamagedFiles() {
     StoreWatch& watch = Platform::Instance().Watch();
     std::vector<DamagedCopy> news = watch.TakeDamaged();
@@ -103,12 +144,23 @@ PopupBase* GameManager::TellDamagedFiles() {
     std::erase_if(news, [](const DamagedCopy& copy) {
         return copy.news == StoreNewsKind::Damaged && copy.kind == StoreKind::Backup;
     });
-    // The game before the records.
-    std::stable_partition(news.begin(), news.end(),
-                          [](const DamagedCopy& copy) { return copy.kind == StoreKind::Game; });
+    // The game before its backup and the records.
+    std::ranges::stable_sort(news, {}, &DamagedCopy::kind);
     if (news.empty()) return nullptr;
 
     const DamagedCopy told = news.front();
+    // The files that are left as they are for the same reason are told together.
+    if (IsLeftAsItIs(told)) {
+        std::vector<DamagedCopy> left;
+        for (DamagedCopy& copy : news) {
+            if (TellTogether(copy, told)) {
+                left.push_back(std::move(copy));
+            } else {
+                watch.FoundDamaged(std::move(copy));
+            }
+        }
+        return CommonPopup::Tell(TellLeftAsTheyAre(left));
+    }
     // What is not told now is told at the next call, once this message is closed. The files of one store that were
     // set aside are told as one.
     for (auto other = std::next(news.begin()); other != news.end(); ++other) {
@@ -117,9 +169,9 @@ PopupBase* GameManager::TellDamagedFiles() {
         if (!sameDamage) watch.FoundDamaged(std::move(*other));
     }
     switch (told.news) {
-        case StoreNewsKind::NotPermitted:
-            return CommonPopup::Tell(Localize("SystemMessage_SaveNotPermitted", OutsideText{told.path}));
         case StoreNewsKind::NoFolder: return CommonPopup::Tell(Localize("SystemMessage_NoHome"));
+        case StoreNewsKind::NotPermitted:
+        case StoreNewsKind::Unreadable:
         case StoreNewsKind::Damaged: break;
     }
     const std::string folder = std::filesystem::path(told.path).parent_path().string();
