@@ -167,7 +167,7 @@ private:
 
 TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     StartStage();
-    EXPECT_TRUE(DigitGroupingOf(Resources::Instance().Text().Language())) << "how the language groups digits";
+    EXPECT_TRUE(NumberWritingOf(Resources::Instance().Text().Language())) << "how the language writes numbers";
     std::vector<std::string> texts = Texts(".*");
     for (const eLanguageType language : EnumValues<eLanguageType>()) {
         texts.push_back(State().GetLanguageDataStr(GetParam(), language));

@@ -26,7 +26,7 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
 
 /// Whether a text is written in forms, one for each gender or ending ("masculine: Редкий | feminine: Редкая") or for
 /// each form of a number ("one: … | other: …"): a colon outside the placeholders, which may hold one of their own
-/// ("{1:lower}").
+/// ("{1:lower}", "{0:percent}").
 bool IsWrittenInForms(std::string_view text) {
     int depth = 0;
     for (const char letter : text) {
