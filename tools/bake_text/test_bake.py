@@ -99,7 +99,8 @@ class BakeTest(unittest.TestCase):
             "GoldAmount = {0} oro": None,
             "GoldAmount = one: {0} moneta | few: {0} monety": "forms such as 'one: {0} coin | other: {0} coins'",
             "GoldAmount = one: {0} moneta | plenty: {0} monet | other: {0} monet": "'plenty' is no plural form",
-            "GoldAmount = one: moneta | other: {0} monet": "the form for one has the placeholders none",
+            "GoldAmount = one: {0} moneta | few: monety | other: {0} monet": "the form for few has the placeholders none",
+            "GoldAmount = two: qit'atan | few: {0} qita' | other: {0} qit'a": None,
         }
         self.assert_complaints(cases, before="", english="GoldAmount = {0} Gold\n")
 

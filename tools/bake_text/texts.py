@@ -26,6 +26,8 @@ GENDER_OR_ENDING = re.compile(r"[a-z]+(?:-[a-z]+)*")
 # Texts that may take a form for each plural category of the number they hold, "one: {0} coin | other: {0} coins".
 WITH_PLURAL_FORMS = ("GoldAmount",)
 PLURAL_FORMS = ("zero", "one", "two", "few", "many", "other")
+# The forms that may stand for a single number, and so say it by the word alone, as the Arabic dual does.
+FORMS_OF_ONE_NUMBER = ("zero", "one", "two")
 FORM = re.compile(r"\s*([a-z]+(?:-[a-z]+)*)\s*:\s*(\S.*?)\s*")
 
 
@@ -123,7 +125,7 @@ class TextFile:
 
     def check_plurals(self):
         """A text written in plural forms names only the categories of the rules, has the one for any other number, and
-        holds its placeholders in each."""
+        holds its placeholders in each; the number may be left to the word in a form of one number."""
         for key in (key for key in WITH_PLURAL_FORMS if key in self.texts):
             forms = read_forms(self.texts[key])
             if forms is None:
@@ -131,10 +133,12 @@ class TextFile:
             if forms == {} or "other" not in forms:
                 self._refuse(key, "expected one text, or forms such as 'one: {0} coin | other: {0} coins'")
             wanted = describe_placeholders(self.texts[key])
+            without_number = describe_placeholders(self.texts[key].replace("{0}", ""))
             for name, form in (forms or {}).items():
+                found = describe_placeholders(form)
                 if name not in PLURAL_FORMS:
                     self._refuse(key, f"'{name}' is no plural form; write {', '.join(PLURAL_FORMS)}")
-                elif describe_placeholders(form) != wanted:
+                elif found != wanted and not (name in FORMS_OF_ONE_NUMBER and found == without_number):
                     self._refuse(key, f"the form for {name} has the placeholders {describe_placeholders(form)}")
 
     def _read_line(self, number, line):

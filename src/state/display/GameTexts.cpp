@@ -140,8 +140,8 @@ std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
 }
 
 std::string GameTexts::GetGoldAmount(int gold) {
-    // Where the word for gold takes the form of the number, the text has a form for each: "one: {0} pièce d'or |
-    // other: {0} pièces d'or".
+    // Where the word for gold takes the form of the number, the text has a form for each: "one: {0} pièce d’or |
+    // other: {0} pièces d’or". A form for one number alone may say it by the word: Arabic "two: قطعتان ذهبيتان".
     std::string pattern = Localize("GoldAmount");
     if (IsWrittenInForms(pattern)) {
         const PluralForm form = PluralFormOf(Resources::Instance().Text().Language(), gold);
