@@ -43,7 +43,7 @@ constexpr Expected kExpected[] = {
      "Szansa na napiwek +10%, napiwek +2\u00A0monety", "70%"},
     {eLanguageType::Turkish, "12.345\u00A0altın", "12.345\u00A0altın kazandın!",
      "Bahşiş şansı +%10, bahşiş +2\u00A0altın", "%70"},
-    {eLanguageType::Malay, "12,345\u00A0emas", "Anda menerima 12,345\u00A0emas!", "Peluang tip +10%, tip +2\u00A0emas",
+    {eLanguageType::Malay, "12,345\u00A0emas", "Awak menerima 12,345\u00A0emas!", "Peluang tip +10%, tip +2\u00A0emas",
      "70%"},
     {eLanguageType::Persian, "12,345\u00A0طلا", "12,345\u00A0طلا گرفتی!", "شانس انعام +10%، انعام +2\u00A0طلا", "70%"},
     // Two is said by the word alone, as its dual.
