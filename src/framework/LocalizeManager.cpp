@@ -38,8 +38,13 @@ constexpr std::array<std::string_view, ToInt(eLanguageType::Count) - 1> kLanguag
 
 }  // namespace
 
+std::string_view LocalizeManager::LanguageTag(eLanguageType language) {
+    const bool known = language > eLanguageType::None && language < eLanguageType::Count;
+    return kLanguageTags[static_cast<std::size_t>(known ? language : eLanguageType::English) - 1];
+}
+
 LocalizeManager::~LocalizeManager() {
-    SetDigitGrouping({});
+    SetNumberWriting({});
 }
 
 void LocalizeManager::SetCurrLanguage() {
@@ -60,9 +65,9 @@ void LocalizeManager::SetCurrLanguage(eLanguageType language) {
 
 void LocalizeManager::LoadLocalization() {
     Resources& resources = Resources::Instance();
-    const std::string_view tag = kLanguageTags[static_cast<std::size_t>(m_currLanguage) - 1];
+    const std::string_view tag = LanguageTag(m_currLanguage);
     resources.Text().SetLanguage(tag);
-    SetDigitGrouping(DigitGroupingOf(tag).value_or(DigitGrouping{}));
+    SetNumberWriting(NumberWritingOf(tag).value_or(NumberWriting{}));
 
     std::optional<std::string> table = resources.LoadText(kTablePath);
     pugi::xml_document document;

@@ -14,7 +14,7 @@ NAMED_ENUM(eLanguageType, None, English, Korean, Greek, Dutch, Norwegian, Danish
            Swedish, Spanish, Arabic, Italian, Indonesian, Japanese, ChineseSimplified, ChineseTraditional, Thai,
            Turkish, Persian, Portuguese, PortugueseBrazil, PortuguesePortugal, Polish, French, Hebrew, Hindi, Count);
 
-/// The current language and its texts. Loading them also sets how numbers group their digits.
+/// The current language and its texts. Loading them also sets how numbers are written.
 class LocalizeManager : public Singleton<LocalizeManager> {
 public:
     LocalizeManager() = default;
@@ -22,6 +22,8 @@ public:
     ~LocalizeManager();
 
     eLanguageType currLanguage() const { return m_currLanguage; }
+    /// The tag by which a language's rules of numbers and plural forms are found: "en", "pt-BR".
+    static std::string_view LanguageTag(eLanguageType language);
     /// The device's language, if the game speaks it.
     void SetCurrLanguage();
     /// Anything that is not a language becomes English. The texts stay until they are cleared and loaded again.

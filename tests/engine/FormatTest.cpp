@@ -20,31 +20,34 @@ TEST(Format, FillsEveryStyle) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST(Format, GroupsDigitsAsTheLanguageDoes) {
+TEST(Format, WritesNumbersAsTheLanguageDoes) {
     struct Case {
         const char* language;
         const char* expected;
     };
     const Case kCases[] = {
-        {"en", "2,058 -1,234,567 999 12,345.7"},
-        {"de", "2.058 -1.234.567 999 12.345.7"},
-        {"pt-BR", "2.058 -1.234.567 999 12.345.7"},
-        {"pt-PT", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
-        {"ru", "2\u00A0058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
-        {"fr", "2\u202F058 -1\u202F234\u202F567 999 12\u202F345.7"},
-        {"hi", "2,058 -12,34,567 999 12,345.7"},
-        {"de-AT", "2.058 -1.234.567 999 12.345.7"},
+        {"en", "2,058 -1,234,567 999 12,345.7 95%"},
+        {"de", "2.058 -1.234.567 999 12.345.7 95\u00A0%"},
+        {"pt-BR", "2.058 -1.234.567 999 12.345.7 95%"},
+        {"pt-PT", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7 95%"},
+        {"ru", "2\u00A0058 -1\u00A0234\u00A0567 999 12\u00A0345.7 95\u00A0%"},
+        {"fr", "2\u202F058 -1\u202F234\u202F567 999 12\u202F345.7 95\u00A0%"},
+        {"hi", "2,058 -12,34,567 999 12,345.7 95%"},
+        {"de-AT", "2.058 -1.234.567 999 12.345.7 95\u00A0%"},
         // A number of four digits is left whole where the first group needs two digits beside it.
-        {"es", "2058 -1.234.567 999 12.345.7"},
-        {"pl", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7"},
+        {"es", "2058 -1.234.567 999 12.345.7 95\u00A0%"},
+        {"tr", "2.058 -1.234.567 999 12.345.7 %95"},
+        {"pl", "2058 -1\u00A0234\u00A0567 999 12\u00A0345.7 95%"},
     };
     for (const auto& [language, expected] : kCases) {
-        SetDigitGrouping(DigitGroupingOf(language).value());
-        EXPECT_EQ(Format("{0:n0} {1:#,##0} {2:n0} {3:#,##0.0}", 2058, -1234567, 999, 12345.67F), expected) << language;
+        SetNumberWriting(NumberWritingOf(language).value());
+        EXPECT_EQ(Format("{0:n0} {1:#,##0} {2:n0} {3:#,##0.0} {4:percent}", 2058, -1234567, 999, 12345.67F, 95),
+                  expected)
+            << language;
         EXPECT_EQ(Format("{0} {1:0.0} {2:00}", 2058, 1.5F, 7), "2058 1.5 07") << language;
     }
-    SetDigitGrouping({});
-    EXPECT_EQ(DigitGroupingOf("tlh"), std::nullopt);
+    SetNumberWriting({});
+    EXPECT_EQ(NumberWritingOf("tlh"), std::nullopt);
 }
 
 TEST(Format, LeavesWhatMakesNoSense) {

@@ -167,15 +167,24 @@ private:
 
 TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
     StartStage();
-    EXPECT_TRUE(DigitGroupingOf(Resources::Instance().Text().Language())) << "how the language groups digits";
+    EXPECT_TRUE(NumberWritingOf(Resources::Instance().Text().Language())) << "how the language writes numbers";
     std::vector<std::string> texts = Texts(".*");
     for (const eLanguageType language : EnumValues<eLanguageType>()) {
         texts.push_back(State().GetLanguageDataStr(GetParam(), language));
     }
-    // Every amount of gold, in the form its number takes, with the digits grouped as the top bar groups them.
-    for (const int gold : {0, 1, 2, 3, 5, 11, 22, 101, 120, 1500, 5050, 12345, 1000000}) {
+    // Every amount of gold, in the form its number takes, with the digits grouped as the top bar groups them. Only a
+    // form that the language gives to that number alone may say it by the word.
+    const std::string_view tag = Resources::Instance().Text().Language();
+    const auto alone = [tag](int gold) {
+        int numbers = 0;
+        for (int n = 0; n <= 1000; ++n) numbers += PluralFormOf(tag, n) == PluralFormOf(tag, gold) ? 1 : 0;
+        return numbers == 1;
+    };
+    for (const int gold : {0, 1, 2, 3, 5, 11, 21, 22, 25, 101, 102, 120, 1500, 5050, 12345, 1000000}) {
         const std::string amount = GameManager::GetGoldAmount(gold);
-        EXPECT_NE(amount.find(Format("{0:n0}", gold)), std::string::npos) << amount;
+        if (!alone(gold)) {
+            EXPECT_NE(amount.find(Format("{0:n0}", gold)), std::string::npos) << amount;
+        }
         EXPECT_EQ(amount.find_first_of("{}|:"), std::string::npos) << amount;
         texts.push_back(Format(Localize("GetCurrency"), amount));
     }
@@ -187,9 +196,9 @@ TEST_P(Languages, EveryTextIsThereAndEveryLetterHasInk) {
         {Spanish, 1, "1\u00A0moneda de oro"},
         {Spanish, 5050, "5050\u00A0monedas de oro"},
         {Spanish, 1000000, "1.000.000\u00A0de monedas de oro"},
-        {Polish, 5050, "5050\u00A0złota"},
-        {Polish, 12345, "12\u00A0345\u00A0złota"},
-        {French, 1500, "1\u202F500\u00A0pièces d'or"},
+        {Polish, 5050, "5050\u00A0monet"},
+        {Polish, 12345, "12\u00A0345\u00A0monet"},
+        {French, 1500, "1\u202F500\u00A0pièces d’or"},
         {Greek, 1, "1\u00A0χρυσό νόμισμα"},
         {Greek, 120, "120\u00A0χρυσά νομίσματα"},
         {Arabic, 5, "5\u00A0قطع ذهبية"},

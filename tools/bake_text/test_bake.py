@@ -59,31 +59,37 @@ class BakeTest(unittest.TestCase):
         }
         self.assert_complaints(cases, before="Hello = {0}\n")
 
-    def test_holds_a_grade_to_the_genders_of_the_names(self):
-        english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_Gender = none\nJoin = (({0})) {1}\n"
+    def test_holds_a_grade_to_the_genders_and_endings_of_the_names(self):
+        english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_GenderOrEnding = none\nJoin = (({0})) {1}\n"
         cases = {
-            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = {1} (({0}))": None,
-            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_Gender = f\nJoin = (({0})) {1:lower}": None,
-            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_Gender = n\nJoin = {1} (({0}))": "has no form for n",
-            "FoodGradeType_Rare = Rara\nOnion_Gender = f\nJoin = {1} (({0}))": "no grade has a form for f",
-            "FoodGradeType_Rare = m: Raro | m: Rara\nOnion_Gender = m\nJoin = {1} (({0}))": "or forms such as",
-            "FoodGradeType_Rare = Rara:\nOnion_Gender = none\nJoin = {1} (({0}))": "or forms such as",
-            "FoodGradeType_Rare = m: Raro\nOnion_Gender = M\nJoin = {1} (({0}))": "'M' is no gender",
-            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = (({0}))": "the placeholders are {0}",
-            "FoodGradeType_Rare = Rara\nOnion_Gender = none\nJoin = {1:upper} (({0}))": "the placeholders are",
+            "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = none\nJoin = {1} (({0}))": None,
+            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_GenderOrEnding = f\nJoin = (({0})) {1:lower}": None,
+            "FoodGradeType_Rare = m: Raro | f: Rara\nOnion_GenderOrEnding = n\nJoin = {1} (({0}))": "has no form for n",
+            "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = f\nJoin = {1} (({0}))": "no grade has a form for f",
+            "FoodGradeType_Rare = m: Raro | m: Rara\nOnion_GenderOrEnding = m\nJoin = {1} (({0}))": "or forms such as",
+            "FoodGradeType_Rare = Rara:\nOnion_GenderOrEnding = none\nJoin = {1} (({0}))": "or forms such as",
+            "FoodGradeType_Rare = m: Raro\nOnion_GenderOrEnding = M\nJoin = {1} (({0}))": "'M' is no gender or ending",
+            "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = none\nJoin = (({0}))": "the placeholders are {0}",
+            "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = none\nJoin = {1:upper} (({0}))": "the placeholders are",
         }
         self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
     def test_lets_the_name_change_before_its_grade(self):
-        english = "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_Gender = none\nFoodGradeType_WithName = (({0})) {1}\n"
+        english = (
+            "FoodGradeType_Rare = Rare\nOnion = Onion\nOnion_GenderOrEnding = none\n"
+            "FoodGradeType_WithName = (({0})) {1}\n"
+        )
         join = "FoodGradeType_WithName = plain: {1} (({0})) | ye: {1}y (({0}))\n"
         cases = {
-            join + "FoodGradeType_Rare = Rara\nOnion_Gender = ye": None,
-            join + "FoodGradeType_Rare = Rara\nOnion_Gender = none": "FoodGradeType_WithName has no form for none",
-            "FoodGradeType_WithName = plain: {1} | ye: {1}y (({0}))\nFoodGradeType_Rare = Rara\nOnion_Gender = ye": (
+            join + "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = ye": None,
+            join + "FoodGradeType_Rare = Rara\nOnion_GenderOrEnding = none": (
+                "FoodGradeType_WithName has no form for none"
+            ),
+            "FoodGradeType_WithName = plain: {1} | ye: {1}y (({0}))\nFoodGradeType_Rare = Rara\n"
+            "Onion_GenderOrEnding = ye": (
                 "the form for plain has the placeholders {1}"
             ),
-            "FoodGradeType_WithName = (({0})) {1:lower}\nFoodGradeType_Rare = Rara\nOnion_Gender = none": None,
+            "FoodGradeType_WithName = (({0})) {1:lower}\nFoodGradeType_Rare = Rara\nOnion_GenderOrEnding = none": None,
         }
         self.assert_complaints(cases, before="Onion = Cebolla\n", english=english)
 
@@ -93,7 +99,8 @@ class BakeTest(unittest.TestCase):
             "GoldAmount = {0} oro": None,
             "GoldAmount = one: {0} moneta | few: {0} monety": "forms such as 'one: {0} coin | other: {0} coins'",
             "GoldAmount = one: {0} moneta | plenty: {0} monet | other: {0} monet": "'plenty' is no plural form",
-            "GoldAmount = one: moneta | other: {0} monet": "the form for one has the placeholders none",
+            "GoldAmount = one: {0} moneta | few: monety | other: {0} monet": "the form for few has the placeholders none",
+            "GoldAmount = two: qit'atan | few: {0} qita' | other: {0} qit'a": None,
         }
         self.assert_complaints(cases, before="", english="GoldAmount = {0} Gold\n")
 

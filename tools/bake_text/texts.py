@@ -17,15 +17,17 @@ HIGHLIGHT_MARK = re.compile(r"\({2,3}|\){2,3}")
 NOT_ALLOWED_IN_XML = re.compile("[\x00-\x08\x0b-\x1f\ufffe\uffff]")
 
 # The grades that the game joins to a name, the pattern that joins them, and the ending of the key that gives a name's
-# grammatical gender. The pattern too may take a form for each gender, where the name changes before its grade (the
-# Persian ezafe).
+# grammatical gender, or the kind of its ending where the name changes before its grade (the Persian ezafe). The
+# pattern too may take a form for each of them.
 GRADES_WITH_NAMES = ("FoodGradeType_Rare", "FoodGradeType_SuperRare", "FoodGradeType_WithName")
-GENDER_SUFFIX = "_Gender"
-NO_GENDER = "none"
-GENDER = re.compile(r"[a-z]+(?:-[a-z]+)*")
+GENDER_OR_ENDING_SUFFIX = "_GenderOrEnding"
+NO_GENDER_OR_ENDING = "none"
+GENDER_OR_ENDING = re.compile(r"[a-z]+(?:-[a-z]+)*")
 # Texts that may take a form for each plural category of the number they hold, "one: {0} coin | other: {0} coins".
 WITH_PLURAL_FORMS = ("GoldAmount",)
 PLURAL_FORMS = ("zero", "one", "two", "few", "many", "other")
+# The forms that may stand for a single number, and so say it by the word alone, as the Arabic dual does.
+FORMS_OF_ONE_NUMBER = ("zero", "one", "two")
 FORM = re.compile(r"\s*([a-z]+(?:-[a-z]+)*)\s*:\s*(\S.*?)\s*")
 
 
@@ -49,7 +51,8 @@ def describe_placeholders(text):
 
 
 def read_forms(text):
-    """The forms of a grade by gender, "masculine: Redkiy | feminine: Redkaya"; None for a single word or pattern."""
+    """The forms of a grade by gender or ending, "masculine: Redkiy | feminine: Redkaya"; None for a single word or
+    pattern."""
     if ":" not in PLACEHOLDER.sub("", text):
         return None
     forms = {}
@@ -89,34 +92,40 @@ class TextFile:
             found, wanted = describe_placeholders(text), describe_placeholders(source.texts[key])
             if found != wanted:
                 self._refuse(key, f"the placeholders are {found}, but in {source.path.name} {wanted}")
-        self.check_genders()
+        self.check_genders_and_endings()
         self.check_plurals()
 
-    def check_genders(self):
-        """A grade joined to a name has a form for the gender of every name, or one word for all."""
-        genders = {key: text for key, text in self.texts.items() if key.endswith(GENDER_SUFFIX)}
+    def check_genders_and_endings(self):
+        """A grade joined to a name has a form for the gender or ending of every name, or one word for all."""
+        kinds = {key: text for key, text in self.texts.items() if key.endswith(GENDER_OR_ENDING_SUFFIX)}
         graded = {key: read_forms(self.texts[key]) for key in GRADES_WITH_NAMES if key in self.texts}
         for key, forms in graded.items():
             if forms == {}:
                 self._refuse(key, "expected the grade, or forms such as 'masculine: word | feminine: word'")
             wanted = describe_placeholders(self.texts[key])
-            for gender, form in (forms or {}).items():
+            for kind, form in (forms or {}).items():
                 if describe_placeholders(form) != wanted:
-                    self._refuse(key, f"the form for {gender} has the placeholders {describe_placeholders(form)}")
+                    self._refuse(key, f"the form for {kind} has the placeholders {describe_placeholders(form)}")
         forms = {key: forms for key, forms in graded.items() if forms}
-        for key, gender in genders.items():
-            if key.removesuffix(GENDER_SUFFIX) not in self.texts:
-                self._refuse(key, "there is no name of this gender")
-            if not GENDER.fullmatch(gender):
-                self._refuse(key, f"'{gender}' is no gender; write one such as masculine, feminine or {NO_GENDER}")
-            elif not forms and gender != NO_GENDER:
-                self._refuse(key, f"no grade has a form for {gender}: write {NO_GENDER}, or give the grades forms")
-            for grade in (grade for grade, written in forms.items() if gender not in written):
-                self._refuse(key, f"{grade} has no form for {gender}")
+        for key, kind in kinds.items():
+            if key.removesuffix(GENDER_OR_ENDING_SUFFIX) not in self.texts:
+                self._refuse(key, "there is no such name")
+            if not GENDER_OR_ENDING.fullmatch(kind):
+                self._refuse(
+                    key,
+                    f"'{kind}' is no gender or ending; write one such as masculine, feminine, kasra or "
+                    f"{NO_GENDER_OR_ENDING}",
+                )
+            elif not forms and kind != NO_GENDER_OR_ENDING:
+                self._refuse(
+                    key, f"no grade has a form for {kind}: write {NO_GENDER_OR_ENDING}, or give the grades forms"
+                )
+            for grade in (grade for grade, written in forms.items() if kind not in written):
+                self._refuse(key, f"{grade} has no form for {kind}")
 
     def check_plurals(self):
         """A text written in plural forms names only the categories of the rules, has the one for any other number, and
-        holds its placeholders in each."""
+        holds its placeholders in each; the number may be left to the word in a form of one number."""
         for key in (key for key in WITH_PLURAL_FORMS if key in self.texts):
             forms = read_forms(self.texts[key])
             if forms is None:
@@ -124,10 +133,12 @@ class TextFile:
             if forms == {} or "other" not in forms:
                 self._refuse(key, "expected one text, or forms such as 'one: {0} coin | other: {0} coins'")
             wanted = describe_placeholders(self.texts[key])
+            without_number = describe_placeholders(self.texts[key].replace("{0}", ""))
             for name, form in (forms or {}).items():
+                found = describe_placeholders(form)
                 if name not in PLURAL_FORMS:
                     self._refuse(key, f"'{name}' is no plural form; write {', '.join(PLURAL_FORMS)}")
-                elif describe_placeholders(form) != wanted:
+                elif found != wanted and not (name in FORMS_OF_ONE_NUMBER and found == without_number):
                     self._refuse(key, f"the form for {name} has the placeholders {describe_placeholders(form)}")
 
     def _read_line(self, number, line):

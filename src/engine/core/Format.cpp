@@ -13,25 +13,28 @@ namespace {
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
 
-struct LanguageGrouping {
+struct LanguageNumbers {
     std::string_view tag;
-    DigitGrouping grouping;
+    NumberWriting writing;
 };
 
-/// From Unicode CLDR 42, with Latin digits: each language's group separator, group sizes and minimum grouping digits.
-constexpr LanguageGrouping kGroupings[] = {
+constexpr std::string_view kSpacedPercent = "{0}\u00A0%";
+
+/// From Unicode CLDR 42, with Latin digits: each language's group separator, group sizes, minimum grouping digits and
+/// percent pattern. Arabic sets its sign between marks of direction, which the game's texts never write.
+constexpr LanguageNumbers kLanguages[] = {
     {"en", {}},
     {"ko", {}},
     {"el", {"."}},
     {"nl", {"."}},
-    {"nb", {kNoBreakSpace}},
-    {"da", {"."}},
-    {"de", {"."}},
-    {"ru", {kNoBreakSpace}},
+    {"nb", {kNoBreakSpace, 3, 3, 1, kSpacedPercent}},
+    {"da", {".", 3, 3, 1, kSpacedPercent}},
+    {"de", {".", 3, 3, 1, kSpacedPercent}},
+    {"ru", {kNoBreakSpace, 3, 3, 1, kSpacedPercent}},
     {"ms", {}},
     {"vi", {"."}},
-    {"sv", {kNoBreakSpace}},
-    {"es", {".", 3, 3, 2}},
+    {"sv", {kNoBreakSpace, 3, 3, 1, kSpacedPercent}},
+    {"es", {".", 3, 3, 2, kSpacedPercent}},
     {"ar", {}},
     {"it", {"."}},
     {"id", {"."}},
@@ -39,13 +42,13 @@ constexpr LanguageGrouping kGroupings[] = {
     {"zh-CN", {}},
     {"zh-TW", {}},
     {"th", {}},
-    {"tr", {"."}},
+    {"tr", {".", 3, 3, 1, "%{0}"}},
     {"fa", {}},
     {"pt", {"."}},
     {"pt-BR", {"."}},
     {"pt-PT", {kNoBreakSpace, 3, 3, 2}},
     {"pl", {kNoBreakSpace, 3, 3, 2}},
-    {"fr", {kNarrowNoBreakSpace}},
+    {"fr", {kNarrowNoBreakSpace, 3, 3, 1, kSpacedPercent}},
     {"he", {}},
     {"hi", {",", 3, 2}},
 };
@@ -81,9 +84,10 @@ PluralForm WholeNumberForm(std::string_view language, std::int64_t number) {
     return Other;
 }
 
-DigitGrouping g_grouping;
-/// A copy, so that a grouping need not outlive the call that sets it.
+NumberWriting g_writing;
+/// Copies, so that a way of writing need not outlive the call that sets it.
 std::string g_separator = ",";
+std::string g_percent = "{0}%";
 
 struct NumberStyle {
     std::size_t leastDigits = 1;
@@ -126,9 +130,9 @@ std::string Styled(const FormatArgument& number, const NumberStyle& style) {
     decimals.resize(std::max(decimals.size(), style.leastDecimals), '0');
 
     if (digits.size() < style.leastDigits) digits.insert(0, style.leastDigits - digits.size(), '0');
-    if (style.grouped && digits.size() >= static_cast<std::size_t>(g_grouping.first + g_grouping.minimum)) {
-        auto group = static_cast<std::size_t>(g_grouping.first);
-        for (std::size_t end = digits.size(); end > group; group = static_cast<std::size_t>(g_grouping.rest)) {
+    if (style.grouped && digits.size() >= static_cast<std::size_t>(g_writing.first + g_writing.minimum)) {
+        auto group = static_cast<std::size_t>(g_writing.first);
+        for (std::size_t end = digits.size(); end > group; group = static_cast<std::size_t>(g_writing.rest)) {
             end -= group;
             digits.insert(end, g_separator);
         }
@@ -140,6 +144,7 @@ std::string Write(const FormatArgument& argument, std::string_view style) {
     if (argument.kind == FormatArgument::Kind::Text) {
         return style == "lower" ? LowerFirstLetter(argument.text) : std::string(argument.text);
     }
+    if (style == "percent") return FormatList(g_percent, {Styled(argument, {.grouped = true})});
     if (!style.empty()) return Styled(argument, ReadStyle(style));
     if (argument.kind == FormatArgument::Kind::Whole) return fmt::to_string(argument.whole);
     return fmt::format("{}", argument.real);
@@ -147,18 +152,20 @@ std::string Write(const FormatArgument& argument, std::string_view style) {
 
 }  // namespace
 
-std::optional<DigitGrouping> DigitGroupingOf(std::string_view languageTag) {
+std::optional<NumberWriting> NumberWritingOf(std::string_view languageTag) {
     const std::string_view language = languageTag.substr(0, languageTag.find('-'));
     for (const std::string_view tag : {languageTag, language}) {
-        const auto* found = std::ranges::find(kGroupings, tag, &LanguageGrouping::tag);
-        if (found != std::end(kGroupings)) return found->grouping;
+        const auto* found = std::ranges::find(kLanguages, tag, &LanguageNumbers::tag);
+        if (found != std::end(kLanguages)) return found->writing;
     }
     return std::nullopt;
 }
 
-void SetDigitGrouping(DigitGrouping grouping) {
-    g_separator = grouping.separator;
-    g_grouping = {g_separator, std::max(grouping.first, 1), std::max(grouping.rest, 1), std::max(grouping.minimum, 1)};
+void SetNumberWriting(NumberWriting writing) {
+    g_separator = writing.separator;
+    g_percent = writing.percent;
+    g_writing = {g_separator, std::max(writing.first, 1), std::max(writing.rest, 1), std::max(writing.minimum, 1),
+                 g_percent};
 }
 
 PluralForm PluralFormOf(std::string_view languageTag, std::int64_t number) {

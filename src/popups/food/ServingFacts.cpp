@@ -11,7 +11,7 @@ void ServingFacts::Show(std::string_view price, std::string_view speedName, eFoo
     m_price->SetText(price);
     m_speed->SetText(speedName);
     const int percent = GameManager::GetOnMoreFoodPercent(grade);
-    m_effect->SetText(percent > 0 ? Format("{0}%", percent) : Localize("FoodEffectZero"));
+    m_effect->SetText(percent > 0 ? Format("{0:percent}", percent) : Localize("FoodEffectZero"));
 }
 
 }  // namespace solvarra

@@ -21,7 +21,7 @@ std::vector<ReportDetailPopup_Info::Figure> ReportDetailPopup_Info::ReadFigures(
     const GameManager& game = GameManager::Instance();
     const ReportData& report = game.reportData();
     const auto number = [](int value) { return Format("{0:n0}", value); };
-    const auto percent = [](int value) { return Format("{0}%", value); };
+    const auto percent = [](int value) { return Format("{0:percent}", value); };
     const auto day = [](int count) { return Format(Localize("ReportPopup_TitleDay"), count); };
     return {
         {"OpenRestaurant", "Icon/IconCalendar",

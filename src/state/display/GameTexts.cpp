@@ -24,8 +24,9 @@ std::string ItemSpriteName(eFoodCategoryType category, std::string_view variant,
     return group.empty() ? std::string() : Format("{0}{1}{2:00}", group, variant, number);
 }
 
-/// Whether a text is written in forms, one for each gender ("masculine: Редкий | feminine: Редкая") or for each form
-/// of a number ("one: … | other: …"): a colon outside the placeholders, which may hold one of their own ("{1:lower}").
+/// Whether a text is written in forms, one for each gender or ending ("masculine: Редкий | feminine: Редкая") or for
+/// each form of a number ("one: … | other: …"): a colon outside the placeholders, which may hold one of their own
+/// ("{1:lower}", "{0:percent}").
 bool IsWrittenInForms(std::string_view text) {
     int depth = 0;
     for (const char letter : text) {
@@ -36,9 +37,6 @@ bool IsWrittenInForms(std::string_view text) {
     return false;
 }
 
-/// The form of a text for a name of this gender. The grade agrees with the name in some languages, and in others the
-/// name changes before its grade, as the Persian ezafe does; those write one form for each gender their names have,
-/// and the others write the one text.
 /// The form of that name in a text written as "name: form | name: form".
 std::optional<std::string> FormNamed(std::string_view forms, std::string_view name) {
     for (const std::string_view form : Split(forms, '|')) {
@@ -50,11 +48,14 @@ std::optional<std::string> FormNamed(std::string_view forms, std::string_view na
     return std::nullopt;
 }
 
-std::string FormFor(std::string_view key, std::string_view gender) {
+/// The form of a text for a name of this gender or ending. The grade agrees with the name in some languages, and in
+/// others the name changes before its grade, as the Persian ezafe does with the ending; those write one form for each
+/// gender or ending their names have, and the others write the one text.
+std::string FormFor(std::string_view key, std::string_view genderOrEnding) {
     const std::string forms = Localize(key);
     if (!IsWrittenInForms(forms)) return forms;
-    if (std::optional<std::string> form = FormNamed(forms, gender)) return *std::move(form);
-    Log::Warning("GameTexts:: FormFor - no form of {0} for the gender {1}", key, gender);
+    if (std::optional<std::string> form = FormNamed(forms, genderOrEnding)) return *std::move(form);
+    Log::Warning("GameTexts:: FormFor - no form of {0} for the gender or ending {1}", key, genderOrEnding);
     return {};
 }
 
@@ -62,8 +63,9 @@ std::string FormFor(std::string_view key, std::string_view gender) {
 std::string WithGrade(eFoodGradeType grade, const std::string& key) {
     const std::string name = Localize(key);
     if (grade <= eFoodGradeType::Normal) return name;
-    const std::string gender = Localize(key + "_Gender");
-    return Format(FormFor("FoodGradeType_WithName", gender), FormFor(Format("FoodGradeType_{0}", grade), gender), name);
+    const std::string genderOrEnding = Localize(key + "_GenderOrEnding");
+    return Format(FormFor("FoodGradeType_WithName", genderOrEnding),
+                  FormFor(Format("FoodGradeType_{0}", grade), genderOrEnding), name);
 }
 
 std::string_view FontPath(eLanguageType language) {
@@ -138,8 +140,8 @@ std::string GameTexts::GetFoodGradeName(eFoodGradeType grade) {
 }
 
 std::string GameTexts::GetGoldAmount(int gold) {
-    // Where the word for gold takes the form of the number, the text has a form for each: "one: {0} pièce d'or |
-    // other: {0} pièces d'or".
+    // Where the word for gold takes the form of the number, the text has a form for each: "one: {0} pièce d’or |
+    // other: {0} pièces d’or". A form for one number alone may say it by the word: Arabic "two: قطعتان ذهبيتان".
     std::string pattern = Localize("GoldAmount");
     if (IsWrittenInForms(pattern)) {
         const PluralForm form = PluralFormOf(Resources::Instance().Text().Language(), gold);

@@ -29,7 +29,7 @@ public:
     static std::string GetFoodItemName(eFoodCategoryType category, eFoodItemType type, eFoodGradeType grade);
     /// The name of a dish, with its highlighted grade if that is Rare or better.
     static std::string GetFoodName(int foodIndex, eFoodGradeType grade);
-    /// The grade's text, which may hold a form for each gender of the language's names.
+    /// The grade's text, which may hold a form for each gender or ending of the language's names.
     static std::string GetFoodGradeName(eFoodGradeType grade);
     static std::string GetFoodEatSpeedName(eFoodEatSpeedType speed);
 

@@ -100,8 +100,9 @@ std::string UpgradeData::GetDesc() const {
         case OpenMarket:
         case AddNewItem: return Format(pattern, GetItemName());
         case MoveSpeedUp:
-        case SpeedUp:
-        case TipPercent: return Format(pattern, percent, m_level);
+        case SpeedUp: return Format(pattern, percent, m_level);
+        // Each level adds a gold piece to a tip.
+        case TipPercent: return Format(pattern, percent, GameTexts::GetGoldAmount(m_level));
         case AppearPercent:
         case CheeringTimeUp:
         case RichCustomerPercentUp: return Format(pattern, percent);
