@@ -5,6 +5,7 @@
 namespace solvarra {
 
 class AnswerQueue;
+struct PictureSaved;
 struct PlainScreens;
 
 /// Sharing with no apps to share to: the share sheet writes the picture into a folder and tells the player where.
@@ -20,6 +21,7 @@ public:
     std::optional<std::string> WritePicture(std::string_view fileName, std::string_view jpeg) override;
 
 private:
+    PictureSaved Write(std::string_view fileName, std::string_view jpeg);
     /// After the time of day, and never that of an earlier picture.
     std::string FreeFileName() const;
 
