@@ -34,6 +34,8 @@ struct MakerLinks {
     std::vector<OtherGame> otherGames;
 
     static MakerLinks FromBuild();
+    /// Whether the page of other games has an entry to show: a game, or the maker's page in the store.
+    bool HasOtherGames() const { return !otherGames.empty() || !storePage.empty(); }
 };
 
 }  // namespace solvarra

@@ -15,9 +15,17 @@
 namespace solvarra {
 namespace {
 
-void ShowPictureSaved(const std::string& path) {
-    CommonPopup::Tell(path.empty() ? Localize("Share_PictureNotSaved")
-                                   : Localize("Share_PictureSaved", OutsideText{path}));
+// As a failed save does, the message names the folder and the reason.
+void ShowPictureSaved(const PictureSaved& saved) {
+    if (!saved.path.empty()) {
+        CommonPopup::Tell(Localize("Share_PictureSaved", OutsideText{saved.path}));
+    } else if (!saved.failure) {
+        CommonPopup::Tell(Localize("Share_PictureNotSaved"));
+    } else {
+        const bool full = saved.failure->problem == WriteProblem::DiskFull;
+        CommonPopup::Tell(Localize(full ? "Share_PictureNotSaved_DiskFull" : "Share_PictureNotSaved_NotWritable",
+                                   OutsideText{saved.failure->folder}));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -30,6 +32,40 @@ int HeightOf(const TextPicture& picture, std::uint32_t color) {
         bottom = i / width;
     }
     return top ? static_cast<int>(bottom - *top) + 1 : 0;
+}
+
+/// Where the pixels of exactly that colour lie across their own width, from 0 at their left to 1 at their right: the
+/// mean of the top, the middle and the bottom third of their rows. A backslash reads about 0.2, 0.5, 0.8, and ">"
+/// about 0.3, 0.7, 0.3.
+struct Thirds {
+    float top = NAN;
+    float middle = NAN;
+    float bottom = NAN;
+};
+
+Thirds ThirdsOf(const TextPicture& picture, std::uint32_t color) {
+    const auto width = static_cast<std::size_t>(picture.bitmap.width);
+    std::size_t left = width;
+    std::size_t right = 0;
+    std::optional<std::size_t> top;
+    std::size_t bottom = 0;
+    for (std::size_t i = 0; i < picture.bitmap.pixels.size(); ++i) {
+        if (picture.bitmap.pixels[i] != color) continue;
+        left = std::min(left, i % width);
+        right = std::max(right, i % width);
+        if (!top) top = i / width;
+        bottom = i / width;
+    }
+    if (!top || right <= left) return {};
+    std::array<float, 3> sums{};
+    std::array<float, 3> counts{};
+    for (std::size_t i = 0; i < picture.bitmap.pixels.size(); ++i) {
+        if (picture.bitmap.pixels[i] != color) continue;
+        const std::size_t third = std::min<std::size_t>((i / width - *top) * 3 / (bottom - *top + 1), 2);
+        sums[third] += static_cast<float>(i % width - left) / static_cast<float>(right - left);
+        ++counts[third];
+    }
+    return {sums[0] / counts[0], sums[1] / counts[1], sums[2] / counts[2]};
 }
 
 class TextEngineTest : public testing::Test {
@@ -233,6 +269,65 @@ TEST_F(TextEngineTest, RightToLeftTextKeepsNumbersAndBracketsInPlace) {
     }
 }
 
+TEST_F(TextEngineTest, ABackslashIsDrawnAsOneInEveryLanguage) {
+    // The Korean face, which English shares, draws its currency sign there.
+    const std::pair<const char*, const char*> kLanguages[] = {
+        {"en", "Font/FontKorean"},  {"de", "Font/FontDefault"},  {"fr", "Font/FontDefault"},
+        {"ru", "Font/FontDefault"}, {"pl", "Font/FontDefault"},  {"ms", "Font/FontDefault"},
+        {"ar", "Font/FontDefault"}, {"fa", "Font/FontDefault"},  {"he", "Font/FontDefault"},
+        {"th", "Font/FontDefault"}, {"hi", "Font/FontDefault"},  {"zh-CN", "Font/FontDefault"},
+        {"ko", "Font/FontKorean"},  {"ja", "Font/FontJapanese"},
+    };
+    std::string path = PlainText("C:\\Users\\cat\\new", 80);
+    path.replace(path.rfind('\\'), 1, "<color=#FF0000>\\</color>");
+    for (const auto& [language, font] : kLanguages) {
+        engine.SetLanguage(language);
+        const TextRequest request = Request(path, {1000, 200}, font);
+        EXPECT_TRUE(engine.HasInk(request)) << language;
+        const Thirds backslash = ThirdsOf(engine.Draw(request, 1), kRed);
+        EXPECT_LT(backslash.top, 0.35F) << language;
+        EXPECT_GT(backslash.bottom, 0.65F) << language;
+    }
+}
+
+TEST_F(TextEngineTest, ArrowsPointTheWayTheLanguageReads) {
+    struct Case {
+        const char* language;
+        /// Its red sign is the first of `signs`.
+        const char* text;
+        /// A sign pointing right, and one pointing left.
+        std::pair<const char*, const char*> signs;
+        bool pointsRight;
+    };
+    const Case kCases[] = {
+        {"en", "Silver <color=#FF0000>></color> Gold", {">", "<"}, true},
+        {"ar", "<size=34>فضي <color=#FF0000>></color> </size>ذهبي", {">", "<"}, false},
+        {"fa", "<size=34>نقره‌ای <color=#FF0000>></color> </size>طلایی", {">", "<"}, false},
+        {"he", "<size=34>כסף <color=#FF0000>></color> </size>זהב", {">", "<"}, false},
+        {"en", "<color=#FF0000>▶</color> Dishes sold", {"▶", "◀"}, true},
+        {"ar", "<color=#FF0000>▶</color> الأطباق المبيعة", {"▶", "◀"}, false},
+        {"fa", "<color=#FF0000>▶</color> غذاهای فروخته", {"▶", "◀"}, false},
+        {"he", "<color=#FF0000>▶</color> מנות שנמכרו", {"▶", "◀"}, false},
+        {"de", "Silber <color=#FF0000>→</color> Gold", {"→", "←"}, true},
+        {"he", "כסף <color=#FF0000>→</color> זהב", {"→", "←"}, false},
+    };
+    const auto shapeOf = [this](const std::string& text) {
+        return ThirdsOf(engine.Draw(Request(text, {1000, 200}, "Font/FontDefault"), 1), kRed);
+    };
+    const auto distance = [](const Thirds& a, const Thirds& b) {
+        return std::hypot(a.top - b.top, a.middle - b.middle, a.bottom - b.bottom);
+    };
+    for (const auto& [language, text, signs, pointsRight] : kCases) {
+        engine.SetLanguage("en");
+        const Thirds right = shapeOf(std::string("<color=#FF0000>") + signs.first + "</color>");
+        const Thirds left = shapeOf(std::string("<color=#FF0000>") + signs.second + "</color>");
+        engine.SetLanguage(language);
+        const Thirds shape = shapeOf(text);
+        EXPECT_LT(distance(shape, pointsRight ? right : left), distance(shape, pointsRight ? left : right))
+            << language << ' ' << text;
+    }
+}
+
 TEST_F(TextEngineTest, AnOutsideTextIsShownAsItIsAndRunsLeftToRight) {
     engine.SetLanguage("ar");
     // Its first slash red, the letter after its space green, its last letter blue.
@@ -280,6 +375,42 @@ TEST_F(TextEngineTest, AnOutsideTextIsShownAsItIsAndRunsLeftToRight) {
     EXPECT_TRUE(korean.fits);
     EXPECT_EQ(korean.fontSize, 60);
     EXPECT_GE(korean.lineCount, 2);
+}
+
+TEST_F(TextEngineTest, AnOutsideTextBreaksAfterItsSignsBeforeItBreaksAWordOrANumber) {
+    const int line = HeightOf(Draw("0"), kWhite);
+    for (const char* file : {"/home/cat/.local/share/solvarra/picture-20261229-161721.jpg",
+                             "C:\\Users\\cat\\new\\nest\\picture-20261229-161721.jpg"}) {
+        // The letters of the last folder blue, the digits of the date green and those of the time red, whatever the
+        // plain text put between them.
+        std::string name = PlainText(file, 160);
+        const auto paint = [&name](std::size_t from, std::size_t to, const char* color) {
+            for (std::size_t i = to; i-- > from;) {
+                if (std::isalnum(static_cast<unsigned char>(name[i]))) {
+                    name.replace(i, 1, std::string("<color=") + color + ">" + name[i] + "</color>");
+                }
+            }
+        };
+        const std::size_t folderEnd = name.find_last_of("/\\");
+        const std::size_t folder = name.find_last_of("/\\", folderEnd - 1) + 1;
+        const std::size_t date = name.find("picture-") + 8;
+        const std::size_t time = name.find('-', date) + 1;
+        paint(time, name.find('.', time), "#FF0000");
+        paint(date, time, "#00FF00");
+        paint(folder, folderEnd, "#0000FF");
+        for (const char* language : {"en", "de", "ar", "ko"}) {
+            engine.SetLanguage(language);
+            TextRequest request = Request("Your picture has been saved here:\n" + name, {0, 2000});
+            request.bestFit = false;
+            for (request.box.x = 300; request.box.x <= 1000; request.box.x += 20) {
+                if (!engine.Measure(request).fits) continue;
+                const TextPicture picture = engine.Draw(request, 1);
+                for (const std::uint32_t color : {kRed, kGreen, kBlue}) {
+                    EXPECT_LT(HeightOf(picture, color), 2 * line) << file << ' ' << language << " in " << request.box.x;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextEngineTest, AChangeOfLanguageLaysTextsOutAgain) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/PopupManager.h"
+#include "services/PluginManager.h"
 #include "support/GameTest.h"
 
 namespace solvarra {
@@ -25,7 +27,7 @@ protected:
         return owners;
     }
 
-    /// A hint lies on its own panel, or else across no line of the windows beneath it.
+    /// A hint lies on its own panel, or else across no line nor button of the windows beneath it.
     void ExpectHintClearOfLinesBehind(const std::string& popup) {
         const std::string mine = "PopupList/" + popup + "/";
         const Node* hint = nullptr;
@@ -39,8 +41,9 @@ protected:
         const Rect plate = hint->ScreenRect();
         if (panel && panel->ScreenRect().Intersection(plate) == plate) return;
         for (const Node* node : driver->VisibleNodes()) {
-            if (!node->Get<Label>() || node->Path().starts_with(mine) || !node->Path().starts_with("PopupList/"))
-                continue;
+            // The dimmed background beneath is a button as wide as the screen.
+            const bool isLineOrButton = node->Get<Label>() || (node->Get<Button>() && node->Name() != "Background");
+            if (!isLineOrButton || node->Path().starts_with(mine) || !node->Path().starts_with("PopupList/")) continue;
             EXPECT_TRUE(node->ScreenRect().Intersection(plate).IsEmpty())
                 << popup << "'s hint lies across " << node->Path();
         }
@@ -72,12 +75,14 @@ protected:
 TEST_F(TapToCloseTest, OnlyThePopupOnTopSaysThatATapClosesIt) {
     SaveGame();
     Start();
+    PluginManager::Instance().makerLinks().storePage = "maker";
     OpenInTurns({{"BtnOption", "OptionPopup"}, {"BtnPelloran", "PelloranPopup"}});
 
     EnterRestaurant();
     OpenInTurns({{"BtnDayCount", "ReportDetailPopup"},
                  {"BtnTutorial", "TutorialReplayPopup"},
                  {"BtnRareFood", "TutorialPopup_RareFood"}});
+    OpenInTurns({{"BtnDayCount", "ReportDetailPopup"}, {"BtnAchievement", "PlainListPopup"}});
 }
 
 TEST_F(TapToCloseTest, AHintInsideItsWindowClosesItWhenTapped) {

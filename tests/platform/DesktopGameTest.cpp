@@ -454,6 +454,44 @@ TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {
     EXPECT_TRUE(ReadFile(path) == EncodeJpeg(picture, 90));
 }
 
+TEST_F(DesktopGame, APictureThatCannotBeSavedSaysWhereAndWhy) {
+    StartInRestaurant();
+    struct Way {
+        const char* call;
+        int error;
+        const char* key;
+    };
+    const Way kWays[] = {
+        {"write", ENOSPC, "Share_PictureNotSaved_DiskFull"},
+        {"write", EDQUOT, "Share_PictureNotSaved_DiskFull"},
+        {"open", EROFS, "Share_PictureNotSaved_NotWritable"},
+        {"open", EACCES, "Share_PictureNotSaved_NotWritable"},
+    };
+    for (const auto& [call, error, key] : kWays) {
+        SCOPED_TRACE(std::strerror(error));
+        PopupManager::Instance().Show<ReportDetailPopup>();
+        Tap("BtnShare");
+        {
+            const Saboteur spoiled(call, error);
+            Tap("BtnEtc");
+            WaitFor("Message/Desc");
+        }
+        Wait(1);
+        Shot(key);
+        EXPECT_EQ(TextOf("Message/Desc"), Localize(key, OutsideText{folder.Path()}));
+        EXPECT_THAT(driver->Log().TakeLines(),
+                    Each(testing::AnyOf(HasSubstr(std::strerror(error)), HasSubstr("could not be written"))));
+        Tap("BtnConfirm");
+        WaitUntilGone("CommonPopup");
+        driver->Back();
+        WaitUntilGone("ReportDetailPopup");
+    }
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), ignored)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".jpg")) << entry.path();
+    }
+}
+
 TEST_F(DesktopGame, MusicSwitchedOffAtTheTitleOfANewGameStaysOff) {
     Start();
     Tap("BtnOption");

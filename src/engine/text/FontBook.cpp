@@ -27,7 +27,7 @@ constexpr PangoWeight kRegular = PANGO_WEIGHT_NORMAL;
 constexpr PangoWeight kBold = PANGO_WEIGHT_BOLD;
 
 // cmake/BakeText.cmake copies these files.
-constexpr Face kKorean{"BMJUA_ttf.ttf", "BM JUA_TTF", kRegular, 1, 0, 1.2F, 0.06F};
+constexpr Face kKorean{"BMJUA_ttf.ttf", "BM JUA_TTF", kRegular, 1, 0, 1.2F, 0.06F, U"\\"};
 constexpr Face kLatin{"Quicksand-Bold.ttf", "Quicksand", kBold, 0.94F, 0.009F, 1.2F};
 constexpr Face kGreekAndCyrillic{"Comfortaa-Bold.ttf", "Comfortaa", kBold, 0.86F, 0.016F, 1.2F};
 constexpr Face kArabic{"NotoSansArabic-Bold.ttf", "Noto Sans Arabic", kBold, 0.94F, 0.004F, 1.4F};
@@ -38,13 +38,15 @@ constexpr Face kJapanese{"MTLmr3m.ttf", "MotoyaLMaru", kRegular, 0.92F, 0.018F, 
 constexpr Face kChinese{"wqy-microhei.ttc", "WenQuanYi Micro Hei", kRegular, 0.92F, 0.015F, 1.2F};
 constexpr Face kSymbols{"DejaVuSans-Bold.ttf", "DejaVu Sans", kBold, 0.88F, 0.004F, 1.2F};
 
-// Every font has every face, since the list of languages and players' names are in any script.
+// Every font has every face, since the list of languages and players' names are in any script. A sign that the faces
+// of the language lack comes from the symbols before the faces of Chinese, Korean and Japanese, which draw some signs
+// of their own in the places of others.
 constexpr std::array kDefaultFaces{&kLatin, &kGreekAndCyrillic, &kArabic,  &kHebrew, &kThai,
                                    &kHindi, &kSymbols,          &kChinese, &kKorean, &kJapanese};
 constexpr std::array kKoreanFaces{&kKorean, &kLatin, &kGreekAndCyrillic, &kArabic,  &kHebrew,
                                   &kThai,   &kHindi, &kSymbols,          &kChinese, &kJapanese};
 constexpr std::array kJapaneseFaces{&kLatin, &kGreekAndCyrillic, &kJapanese, &kArabic, &kHebrew, &kThai,
-                                    &kHindi, &kKorean,           &kSymbols,  &kChinese};
+                                    &kHindi, &kSymbols,          &kKorean,   &kChinese};
 
 constexpr std::array kFonts{Font{"Font/FontDefault", kDefaultFaces}, Font{"Font/FontKorean", kKoreanFaces},
                             Font{"Font/FontJapanese", kJapaneseFaces}};
@@ -106,6 +108,7 @@ FontBook::FontBook(const std::string& folder) {
 }
 
 bool FontBook::HasInk(const Face& face, char32_t character) const {
+    if (face.drawnOtherwise.find(character) != std::u32string_view::npos) return false;
     hb_font_t* font = m_glyphs.at(&face).get();
     hb_codepoint_t glyph = 0;
     hb_glyph_extents_t extents{};

@@ -22,6 +22,9 @@ struct Face {
     float lineHeight;
     /// For a face whose letters hang below the baseline.
     float lift = 0;
+    /// Characters that it draws as another sign, as the Korean face draws its currency sign for the backslash. They are
+    /// taken from a later face.
+    std::u32string_view drawnOtherwise;
 };
 
 /// A resource such as "Font/FontDefault": faces in order of preference.
@@ -46,7 +49,8 @@ public:
     explicit FontBook(const std::string& folder);
 
     PangoContext* Context() const { return m_context.get(); }
-    /// Some faces claim characters that they draw as blanks, so this looks at the glyph itself.
+    /// Some faces claim characters that they draw as blanks, so this looks at the glyph itself. False too for what the
+    /// face draws otherwise.
     bool HasInk(const Face& face, char32_t character) const;
 
 private:

@@ -74,8 +74,15 @@ bool IsDropped(char32_t code) {
 constexpr char32_t kWordJoiner = 0x2060;
 constexpr char32_t kBreakChance = 0x200B;
 constexpr char32_t kEllipsis = 0x2026;
-/// Letters in a row before a line may break between them.
+/// Letters and digits in a row before a line may break between them.
 constexpr int kLongestUnbroken = 10;
+/// What a line of a folder or a file's name may break after, before it breaks inside a run of letters or digits:
+/// "picture-" / "20261229-" / "161721.jpg".
+constexpr std::u32string_view kBreaksAfter = U"/\\-_.";
+
+bool IsOneOf(char32_t code, std::u32string_view set) {
+    return set.find(code) != std::u32string_view::npos;
+}
 
 bool IsMarkOfDirection(char32_t code) {
     return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
@@ -140,10 +147,10 @@ std::string PlainText(std::string_view text, std::size_t longest) {
         Append(plain, code);
         if (code == '<') Append(plain, kWordJoiner);
         unbroken = g_unichar_isspace(code) ? 0 : unbroken + 1;
-        // Inside a long word, only between two of its letters.
+        // Inside a long run, only between two of its letters or digits.
         const bool inWord =
             i + 1 < characters.size() && g_unichar_isalnum(code) && g_unichar_isalnum(characters[i + 1]);
-        if (code == '/' || (unbroken >= kLongestUnbroken && inWord)) {
+        if (IsOneOf(code, kBreaksAfter) || (unbroken >= kLongestUnbroken && inWord)) {
             Append(plain, kBreakChance);
             unbroken = 0;
         }

@@ -33,7 +33,8 @@ std::vector<StyledCharacter> ParseText(std::string_view text, bool markup);
 /// - its tags are shown, not obeyed;
 /// - a control character shows as the replacement character, and marks of direction, which are invisible, are left out;
 /// - past `longest` characters, its middle gives way to an ellipsis;
-/// - a line may break after each slash, and inside a long word;
+/// - a line may break after each slash, backslash, hyphen, underscore and full stop, and else only inside a long
+///   run of letters or digits;
 /// - it runs left to right, as the system writes it, even inside a right-to-left sentence.
 ///
 /// The isolate around it, U+2066 to U+2069, marks it for the layout, which shortens it further where the box needs it.

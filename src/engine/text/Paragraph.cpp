@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/text/FontBook.h"
+#include "engine/text/Owned.h"
 #include "engine/text/TextRequest.h"
 
 namespace solvarra {
@@ -17,6 +18,22 @@ constexpr std::u32string_view kSigns = U"+-−×";
 constexpr std::u32string_view kNumberSeparators = U",.:/\u00A0\u202F\u066B\u066C";
 constexpr std::u32string_view kOpeningBrackets = U"([（［";
 constexpr std::u32string_view kClosingBrackets = U")]）］";
+
+/// Signs that point, each beside the one that points the other way. Shaping turns brackets and "<" round where they
+/// run right to left, but not these.
+constexpr std::pair<char32_t, char32_t> kArrows[] = {
+    {U'▶', U'◀'}, {U'▷', U'◁'}, {U'►', U'◄'}, {U'▸', U'◂'}, {U'▹', U'◃'},
+    {U'→', U'←'}, {U'⇒', U'⇐'}, {U'⟶', U'⟵'}, {U'☞', U'☜'},
+};
+
+/// The sign pointing the other way; 0 if it is none of them.
+char32_t TurnedArrow(char32_t code) {
+    for (const auto& [right, left] : kArrows) {
+        if (code == right) return left;
+        if (code == left) return right;
+    }
+    return 0;
+}
 
 bool IsOneOf(char32_t code, std::u32string_view set) {
     return set.find(code) != std::u32string_view::npos;
@@ -95,6 +112,7 @@ Paragraph::Paragraph(const TextRequest& request, const std::string& language, co
     m_rightToLeft = RunsRightToLeft(m_characters, language);
     m_keepsShortWords = pango_language_matches(pango_language_from_string(language.c_str()), "ru;pl");
     if (m_rightToLeft) IsolateSignedNumbers();
+    MirrorArrows();
     ChooseFaces(request.font ? *request.font : FontBook::DefaultFont(), book);
 
     for (Character& character : m_characters) {
@@ -186,6 +204,23 @@ void Paragraph::IsolateSignedNumbers() {
         insert(end, kEndOfIsolate);
         insert(sign, kLeftToRightIsolate);
         sign = end + 1;
+    }
+}
+
+// An arrow that stands among words written right to left points the way they read, whatever the paragraph's direction.
+void Paragraph::MirrorArrows() {
+    if (std::ranges::none_of(m_characters, [](const Character& one) { return TurnedArrow(one.code) != 0; })) return;
+    std::string text;
+    for (const Character& character : m_characters) {
+        std::array<char, 6> bytes{};
+        text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(character.code, bytes.data())));
+    }
+    PangoDirection direction = m_rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
+    const Owned<guint8, g_free> levels(
+        pango_log2vis_get_embedding_levels(text.c_str(), static_cast<int>(text.size()), &direction));
+    for (std::size_t i = 0; i < m_characters.size(); ++i) {
+        const char32_t turned = TurnedArrow(m_characters[i].code);
+        if (turned != 0 && levels.get()[i] % 2 == 1) m_characters[i].code = turned;
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void AddNumbers(std::vector<std::pair<int, int>>& spans) const;
     void AddShortWords(std::vector<std::pair<int, int>>& spans) const;
     void IsolateSignedNumbers();
+    void MirrorArrows();
     void ChooseFaces(const Font& font, const FontBook& book);
 
     std::vector<Character> m_characters;

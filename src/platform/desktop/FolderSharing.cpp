@@ -1,6 +1,7 @@
 #include "platform/desktop/FolderSharing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/core/Format.h"
@@ -12,9 +13,10 @@
 namespace solvarra {
 
 void FolderSharing::Share(ShareTarget, const Post& post, ServiceAnswer answer) {
-    const std::optional<std::string> path = WritePicture(FreeFileName(), post.jpeg);
-    m_answers.Post(m_screens.showPictureSaved, path.value_or(""));
-    m_answers.Post(std::move(answer), path ? ServiceError() : "the picture could not be written");
+    PictureSaved saved = Write(FreeFileName(), post.jpeg);
+    const bool written = !saved.path.empty();
+    m_answers.Post(m_screens.showPictureSaved, std::move(saved));
+    m_answers.Post(std::move(answer), written ? ServiceError() : "the picture could not be written");
 }
 
 void FolderSharing::ShareStory(const std::string&, const std::optional<std::string>&, ServiceAnswer answer) {
@@ -22,10 +24,22 @@ void FolderSharing::ShareStory(const std::string&, const std::optional<std::stri
 }
 
 std::optional<std::string> FolderSharing::WritePicture(std::string_view fileName, std::string_view jpeg) {
-    std::string path = Format("{0}/{1}", m_folder, fileName);
+    PictureSaved saved = Write(fileName, jpeg);
+    if (saved.path.empty()) return std::nullopt;
+    return std::move(saved.path);
+}
+
+PictureSaved FolderSharing::Write(std::string_view fileName, std::string_view jpeg) {
     // Without a data folder there is nowhere to put it.
-    if (m_folder.empty() || jpeg.empty() || !ReplaceFile(path, jpeg)) return std::nullopt;
-    return path;
+    if (m_folder.empty() || jpeg.empty()) return {};
+    std::string path = Format("{0}/{1}", m_folder, fileName);
+    if (const WriteResult written = ReplaceFile(path, jpeg); !written) {
+        const bool full = written.error == ENOSPC || written.error == EDQUOT;
+        std::error_code ignored;
+        const std::string folder = std::filesystem::absolute(m_folder, ignored).string();
+        return {{}, WriteFailure{full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable, folder}};
+    }
+    return {std::move(path)};
 }
 
 bool FolderSharing::IsPictureName(std::string_view name) {

@@ -5,6 +5,7 @@
 namespace solvarra {
 
 class AnswerQueue;
+struct PictureSaved;
 struct PlainScreens;
 
 /// Sharing with no apps to share to: the share sheet writes the picture into a folder and tells the player where.
@@ -23,6 +24,7 @@ public:
     static bool IsPictureName(std::string_view name);
 
 private:
+    PictureSaved Write(std::string_view fileName, std::string_view jpeg);
     /// After the time of day, and never that of an earlier picture.
     std::string FreeFileName() const;
 

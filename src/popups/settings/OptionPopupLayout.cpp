@@ -70,7 +70,9 @@ std::vector<OptionPopup::Entry> OptionPopup::OfferedEntries() {
     std::vector<Entry> entries{{"Language", "Icon/IconLanguage", &OptionPopup::OnClickLanguage},
                                {"LoadData", "Icon/IconCloudLoad", &OptionPopup::OnClickLoadData}};
     if (plugins.HasStorePage()) entries.push_back({"Rating", "Icon/IconStar", &OptionPopup::OnClickRating});
-    entries.push_back({"Pelloran", "Icon/IconGamepad", &OptionPopup::OnClickPelloran});
+    if (plugins.makerLinks().HasOtherGames()) {
+        entries.push_back({"Pelloran", "Icon/IconGamepad", &OptionPopup::OnClickPelloran});
+    }
     if (!plugins.makerLinks().termsOfUse.empty()) {
         entries.push_back({"TermsOfUse", "Icon/IconDocument", &OptionPopup::OnClickTermsOfUse});
     }

@@ -8,9 +8,10 @@ namespace solvarra {
 static const PopupTemplate<PlainListPopup> kTemplate;
 
 void PlainListPopup::Build(Node& root) {
-    Node& panel = BuildWindow(root, {640, 720});
+    // It opens over the lifetime statistics, across whose buttons a hint below it would lie.
+    Node& panel = BuildWindow(root, {640, 720 + kHintRoom}, {}, Hint::Inside);
     m_title = &ui::Ribbon(panel, {}, ui::Tone::Teal);
-    Node& well = ui::Well(panel, "Well", {0, -14}, {580, 596});
+    Node& well = ui::Well(panel, "Well", {0, -14 + kHintRoom / 2}, {580, 596});
     m_content = &ui::List(well, "List", {}, {564, 576}).Content();
     m_empty = &ui::Text(well, "Empty", {}, {500, 200}, ui::kQuiet.Size(34), "PlainList_Empty");
 }

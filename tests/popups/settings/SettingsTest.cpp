@@ -215,7 +215,8 @@ TEST_F(Settings, TheReminderSwitchSaysWhetherRemindersCome) {
 
 TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
     OpenAlone({.blog = "blog"});
-    for (const char* absent : {"BtnRating", "BtnTermsOfUse", "BtnFaceBook", "BtnMail"}) {
+    // Nor the page of other games, which would be empty.
+    for (const char* absent : {"BtnRating", "BtnTermsOfUse", "BtnFaceBook", "BtnMail", "BtnPelloran"}) {
         EXPECT_FALSE(Shows(absent)) << absent;
     }
     Tap("BtnBlog");
@@ -223,11 +224,23 @@ TEST_F(Settings, OffersOnlyTheAddressesItWasGiven) {
 
     platform.consent.privacyOptions = PrivacyOptions::Required;
     Tap("BtnUpdatePrivacy");
-    Tap("BtnPelloran");
     Wait(1);
     EXPECT_EQ(TextOf("BtnUpdatePrivacy/Label"), "Privacy options: on");
-    EXPECT_FALSE(Shows("BtnEntry0"));
-    Shot("OtherGamesNone");
+    Shot("SettingsWithABlogAlone");
+    driver->Back();
+    WaitUntilGone("OptionPopup");
+
+    // One game is enough, and so is the maker's page alone.
+    for (MakerLinks links :
+         {MakerLinks{.otherGames = {{"Second", "", {"second"}}}}, MakerLinks{.storePage = "maker"}}) {
+        OpenAlone(links);
+        Tap("BtnPelloran");
+        Tap("BtnEntry0");
+        EXPECT_FALSE(Shows("BtnEntry1"));
+        driver->Back();
+        WaitUntilGone("PelloranPopup");
+    }
+    EXPECT_THAT(platform.openedUrls, ElementsAre("blog", "second", "maker"));
 }
 
 TEST_F(Settings, PlayersInKoreanGetTheirOwnAddressesWhereThereAreAny) {
@@ -337,14 +350,14 @@ TEST_P(SettingsOffer, LeavesOutWhatHasNoAddressAndClosesUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, SettingsOffer,
-    testing::Values(Offer{"settings-bare", {}, {}, {"Language", "LoadData", "Pelloran", "UpdatePrivacy"}, {}},
+    testing::Values(Offer{"settings-bare", {}, {}, {"Language", "LoadData", "UpdatePrivacy"}, {}},
                     Offer{"settings-some",
-                          {.termsOfUse = "terms", .blog = "blog", .supportMail = {"mail"}},
+                          {.termsOfUse = "terms", .blog = "blog", .supportMail = {"mail"}, .storePage = "maker"},
                           {.androidPackage = "package"},
                           {"Language", "LoadData", "Rating", "Pelloran", "TermsOfUse", "UpdatePrivacy"},
                           {"BtnBlog", "BtnMail"}},
                     Offer{"settings-full",
-                          {"terms", "facebook", "twitter", "instagram", "blog", {"mail"}},
+                          {"terms", "facebook", "twitter", "instagram", "blog", {"mail"}, {}, {{"Game", "", {"game"}}}},
                           {.androidPackage = "package"},
                           {"Language", "LoadData", "Rating", "Pelloran", "TermsOfUse", "UpdatePrivacy"},
                           {"BtnFaceBook", "BtnTwitter", "BtnInstagram", "BtnBlog", "BtnMail"}}),
