@@ -41,6 +41,11 @@ protected:
         WaitFor("BtnSolvarra", 7);
     }
 
+    /// How often the score has gone to the board.
+    int TimesScored(int score) const {
+        return static_cast<int>(std::ranges::count(platform.games.reports, Format("{0} {1}", board::kMain, score)));
+    }
+
     void DismissCelebration() {
         WaitFor("RestaurantGradeUpgradePopup");
         Wait(1);
@@ -135,11 +140,8 @@ TEST_F(SettlementTest, ADayThatEndsAtItsReportIsScoredOnceAndTheRewardLeftWaitin
     });
     const int gold = Game().gold();
     const int paid = ReportDayOf(Skilled);
-    const auto timesScored = [&](int score) {
-        return std::ranges::count(platform.games.reports, Format("{0} {1}", board::kMain, score));
-    };
     WaitFor("ReportPopup");
-    EXPECT_EQ(timesScored(paid), 1) << "the day is scored with its save";
+    EXPECT_EQ(TimesScored(paid), 1) << "the day is scored with its save";
 
     // The game ends at the report, and starts again.
     Start();
@@ -172,7 +174,26 @@ TEST_F(SettlementTest, ADayThatEndsAtItsReportIsScoredOnceAndTheRewardLeftWaitin
     CloseReport();
     DismissCelebration();
     WaitFor("TodayNewsPopup");
-    EXPECT_EQ(timesScored(next), 1);
+    EXPECT_EQ(TimesScored(next), 1);
+}
+
+TEST_F(SettlementTest, ADayIsScoredOnlyOnceASaveHoldsIt) {
+    StartInRestaurant();
+    platform.store.failing = true;
+    ReportDayOf(None);
+    WaitFor("ReportPopup");
+    const int best = Game().reportData().totalSales();
+    EXPECT_EQ(TimesScored(best), 0) << "no score that the game has not";
+    WaitFor("CommonPopup", 1);
+    driver->Log().TakeLines();
+
+    platform.store.failing = false;
+    Tap("CommonPopup/Group/Panel/BtnConfirm");
+    WaitUntilGone("CommonPopup");
+    CloseReport();
+    WaitFor("Message/Desc", 3);
+    EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_SavedAgain"));
+    EXPECT_EQ(TimesScored(best), 1) << "the next day's save holds the day";
 }
 
 TEST_F(SettlementTest, AMissingGradeIsLoggedAndTheNextDayComes) {
