@@ -1,5 +1,7 @@
 #include "framework/PopupManager.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -112,13 +114,27 @@ void PopupManager::Close(std::string_view name) {
 
 void PopupManager::Close() {
     if (m_popupStackList.empty()) return;
-    PopupBase* top = m_popupStackList.back().Get();
-    if (!top) {
+    if (!m_popupStackList.back()) {
         Log::Warning("PopupManager:: Close - popup is null.");
         m_popupStackList.pop_back();
-    } else if (top->IsOpen() && top->checkOnFinishedAppear()) {
-        CloseAndForget(*top);
+        return;
     }
+    // The player sees the popups in the order that they are drawn, which a message kept on top changes, and so the
+    // back key takes its top from there, as a tap does.
+    PopupBase* top = TopOfBackStack();
+    if (top && top->IsOpen() && top->checkOnFinishedAppear()) CloseAndForget(*top);
+}
+
+PopupBase* PopupManager::TopOfBackStack() const {
+    const Node* root = m_popupRoot.Get();
+    if (!root) return nullptr;
+    for (int index = root->ChildCount() - 1; index >= 0; --index) {
+        const Node& node = root->Child(index);
+        if (!node.IsActiveSelf()) continue;
+        PopupBase* popup = node.Get<PopupBase>();
+        if (popup && std::ranges::count(m_popupStackList, popup, &Weak<PopupBase>::Get) > 0) return popup;
+    }
+    return nullptr;
 }
 
 void PopupManager::CloseAndForget(PopupBase& popup) {

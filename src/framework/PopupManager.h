@@ -49,7 +49,7 @@ public:
         Close(TypeName<T>());
     }
 
-    /// The back key's close: the top of the back stack.
+    /// The back key's close: of the popups on the back stack, the one drawn in front of the others.
     void Close();
 
     /// Puts an open popup in front of the others, below those that stay on top.
@@ -71,6 +71,8 @@ private:
     PopupBase* Get(std::string_view name) const;
     void Close(std::string_view name);
     void CloseAndForget(PopupBase& popup);
+    /// The popup on the back stack that is drawn in front of the others.
+    PopupBase* TopOfBackStack() const;
     /// Lifts the open popups that stay on top above the others, in the order of their showing.
     void KeepOnTop();
     /// Tells each popup whether one that dims the screen stands above it.

@@ -81,6 +81,8 @@ private:
     void GoToNextDay();
 
     // GameMainReport.cpp
+    /// Saves, and once the game holds the settled day, records its scores.
+    void SaveTheDay();
     void ShowAhcievementUpgradeRewardPopup();
     void OnCloseRestaurantGradeUpgradeRewardPopup();
     void OnFinishedRestaurantGradeUpgradeRewardPopup();
@@ -123,6 +125,8 @@ private:
     bool m_checkAgainBackButton = false;
     /// The grade before the day was settled, and then the last one that was rewarded.
     eRestaurantGradeType m_prevRestaurantGradeType = eRestaurantGradeType::None;
+    /// The settled day's scores wait for a save that keeps the day, so that the board never holds more than the game.
+    bool m_scoresUnrecorded = false;
 };
 
 }  // namespace solvarra

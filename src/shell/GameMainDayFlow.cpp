@@ -295,7 +295,9 @@ void GameMain::GoToNextDay() {
     m_UIMyRestaurant->ResetRestart();
     m_myCharacter->ResetRestart();
     m_petController->ResetRestart();
-    SaveHereAndInCloud();
+    if (!game.IsFirstDayOver()) return;
+    SaveTheDay();
+    PluginManager::Instance().SaveDataAtServer();
 }
 
 // ---- The expansion, which happens behind a white flash

@@ -50,19 +50,25 @@ void GameMain::ShowReportPopup() {
     }
     game.ResetRestart();
     m_UISolvarra->ResetRestart();
-    game.SaveData_ToLocal();
+    // A game that ends at the report has its day on the board as well as in the save.
+    m_scoresUnrecorded = true;
+    SaveTheDay();
 
     if (game.tutorialType() == eTutorialType::Report) TutorialPopup::AppearOnTop();
     if (!report) OnCloseReportPopup();
+}
+
+void GameMain::SaveTheDay() {
+    const GameManager& game = GameManager::Instance();
+    if (!game.SaveData_ToLocal() || !std::exchange(m_scoresUnrecorded, false)) return;
+    if (const int best = game.reportData().totalSales(); best > 0) PluginManager::Instance().ReportRanking(best);
+    PluginManager::Instance().ReportRanking_DayCount();
 }
 
 void GameMain::OnCloseReportPopup() {
     constexpr float kPauseBeforeRewards = 1;
     const GameManager& game = GameManager::Instance();
     const int best = game.reportData().totalSales();
-    if (best > 0) PluginManager::Instance().ReportRanking(best);
-    PluginManager::Instance().ReportRanking_DayCount();
-
     if (game.GetRestaurantGradeType(best) > m_prevRestaurantGradeType) {
         m_UIMenu->EnableBackgroundBlock();
         After(kPauseBeforeRewards, &GameMain::ShowAhcievementUpgradeRewardPopup);
@@ -88,7 +94,7 @@ void GameMain::ShowAhcievementUpgradeRewardPopup() {
     grade->AddCount(game.reportData().highTotalSales());
     grade->SetRewardComplete();
     game.AddGold(grade->rewardCount());
-    game.SaveData_ToLocal();
+    SaveTheDay();
     PluginManager::Instance().ReportAchievement(m_prevRestaurantGradeType);
 
     if (auto* celebration = PopupManager::Instance().Show<RestaurantGradeUpgradePopup>()) {

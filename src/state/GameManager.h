@@ -140,8 +140,8 @@ public:
 
     // ---- The save: save/GameManagerSave.cpp
 
-    /// Does nothing until the first day has been settled.
-    void SaveData_ToLocal() const;
+    /// Does nothing until the first day has been settled. Answers whether the game is kept as it is now.
+    bool SaveData_ToLocal() const;
     /// Keeps the settings and the language at once, whatever else has changed since the last save point: in the stored
     /// game, or in a record of their own while there is none.
     void SaveSettings() const;

@@ -2,9 +2,11 @@
 
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
+#include "services/BoardIds.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 namespace {
@@ -37,6 +39,11 @@ protected:
         WaitFor("TodayNewsPopup", 3);
         Tap("BtnClose");
         WaitFor("BtnSolvarra", 7);
+    }
+
+    /// How often the score has gone to the board.
+    int TimesScored(int score) const {
+        return static_cast<int>(std::ranges::count(platform.games.reports, Format("{0} {1}", board::kMain, score)));
     }
 
     void DismissCelebration() {
@@ -123,6 +130,70 @@ TEST_F(SettlementTest, EachGradeGainedIsRewardedInTurnAndTheStarsFollow) {
     EXPECT_FALSE(Game().showRestaurantGradeStarAnimation());
     EXPECT_FALSE(Shows("UIMenu/BackgroundBlock"));
     EXPECT_EQ(Game().gold(), gold);
+}
+
+TEST_F(SettlementTest, ADayThatEndsAtItsReportIsScoredOnceAndTheRewardLeftWaitingIsPointedAt) {
+    StartInRestaurant([](GameManager& game) {
+        Staging::SetRecord(Grade(Normal).restaurantGradeCount());
+        for (const eRestaurantGradeType grade : {Chick, Starter, Normal})
+            game.GetRestaurantGradeData(grade)->SetRewardComplete();
+    });
+    const int gold = Game().gold();
+    const int paid = ReportDayOf(Skilled);
+    WaitFor("ReportPopup");
+    EXPECT_EQ(TimesScored(paid), 1) << "the day is scored with its save";
+
+    // The game ends at the report, and starts again.
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(Game().gold(), gold + paid);
+    Tap("BtnRanking");
+    Wait(1);
+    Shot("ranking-after-a-game-ended-at-its-report");
+    EXPECT_EQ(TextOf("MyRanking/Score"), Format("{0:#,##0}", paid));
+    driver->Back();
+    WaitUntilGone("RankingPopup");
+
+    EXPECT_TRUE(Shows("BtnQuest/Badge")) << "the grade's reward waits under the quests";
+    Shot("quests-point-at-a-grade-reward-left-waiting");
+    Tap("BtnQuest");
+    WaitFor("CloseText");
+    EXPECT_TRUE(Shows("TabGrade/GoldIcon"));
+    Tap("TabGrade");
+    Wait(1);
+    Shot("grades-point-at-a-grade-reward-left-waiting");
+    Tap(Format("QuestPopupItem{0:00}/BtnGet", ToInt(Skilled) - 1));
+    EXPECT_EQ(Game().gold(), gold + paid + Grade(Skilled).rewardCount());
+    WaitUntil([&] { return !Shows("TabGrade/GoldIcon"); }, "the end of the claim", 10);
+    driver->Back();
+    WaitUntilGone("QuestPopup");
+    EXPECT_FALSE(Shows("BtnQuest/Badge"));
+
+    // A report closed as it should be scores its day once too.
+    const int next = ReportDayOf(Bronze);
+    CloseReport();
+    DismissCelebration();
+    WaitFor("TodayNewsPopup");
+    EXPECT_EQ(TimesScored(next), 1);
+}
+
+TEST_F(SettlementTest, ADayIsScoredOnlyOnceASaveHoldsIt) {
+    StartInRestaurant();
+    platform.store.failing = true;
+    ReportDayOf(None);
+    WaitFor("ReportPopup");
+    const int best = Game().reportData().totalSales();
+    EXPECT_EQ(TimesScored(best), 0) << "no score that the game has not";
+    WaitFor("CommonPopup", 1);
+    driver->Log().TakeLines();
+
+    platform.store.failing = false;
+    Tap("CommonPopup/Group/Panel/BtnConfirm");
+    WaitUntilGone("CommonPopup");
+    CloseReport();
+    WaitFor("Message/Desc", 3);
+    EXPECT_EQ(TextOf("Message/Desc"), Localize("SystemMessage_SavedAgain"));
+    EXPECT_EQ(TimesScored(best), 1) << "the next day's save holds the day";
 }
 
 TEST_F(SettlementTest, AMissingGradeIsLoggedAndTheNextDayComes) {

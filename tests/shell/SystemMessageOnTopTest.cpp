@@ -67,8 +67,12 @@ TEST_F(SystemMessageOnTopTest, ASaveThatFailsAtTheDaysEndIsToldAboveWhatOpensAft
     Wait(2);
     Shot("SavedAgain_OverTheCelebration");
     EXPECT_TRUE(IsOnTop(Localize("SystemMessage_SavedAgain")));
-    Tap(kButton);
+    // Escape, as a tap, goes to the message that the player sees, not to the celebration that opened after it.
+    driver->Back();
     WaitUntilGone("CommonPopup");
+    Wait(0.5F);
+    Shot("SavedAgain_EscapedOverTheCelebration");
+    EXPECT_TRUE(Shows("BtnRewardBox")) << "the celebration stays";
 
     // The next morning's save fails, and the news opens half a second later.
     const Saboteur fullDisk("write", ENOSPC);

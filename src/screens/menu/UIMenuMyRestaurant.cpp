@@ -100,7 +100,10 @@ void UIMenuMyRestaurant::PlayDisappearAnimation(OnFinishedDisappearCallback call
 }
 
 void UIMenuMyRestaurant::RefreshQuest() {
-    m_btnQuestGoldAni->Show(AreSmallButtonsOffered() && GameManager::Instance().CheckQuest_PossibleGetReward());
+    // A grade's reward waits here only when its day's report was never closed, as when the game ended there.
+    const GameManager& game = GameManager::Instance();
+    const bool waiting = game.CheckQuest_PossibleGetReward() || game.CheckRestaurantGrade_PossibleGetReward();
+    m_btnQuestGoldAni->Show(AreSmallButtonsOffered() && waiting);
 }
 
 void UIMenuMyRestaurant::RefreshShopIcon() {

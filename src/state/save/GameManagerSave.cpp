@@ -22,12 +22,12 @@ constexpr std::string_view kSettingsKey = "Settings";
 
 }  // namespace
 
-void GameManager::SaveData_ToLocal() const {
-    if (!IsFirstDayOver()) return;
+bool GameManager::SaveData_ToLocal() const {
+    if (!IsFirstDayOver()) return false;
     KeyValueStore& store = Platform::Instance().Store();
     store.Set(kSaveKey, GetSaveData());
     // The store's watch tells the player if this failed; the next save tries again.
-    store.Flush();
+    return store.Flush();
 }
 
 void GameManager::SaveSettings() const {
