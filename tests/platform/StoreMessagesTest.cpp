@@ -64,7 +64,7 @@ TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     platform.watch.FoundDamaged({StoreKind::Records, Format("{0}/records.json", kFolder), StoreNewsKind::NotPermitted});
     Start();
     Tells("FileUnreadable", Localize("SystemMessage_FileUnreadable", OutsideText{kFolder},
-                                     Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}), error));
+                                     Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}), OutsideText{error}));
     // Another reason, another message.
     Tells("FileNotPermitted", Localize("SystemMessage_FileNotPermitted", OutsideText{kFolder},
                                        Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"})));
@@ -78,7 +78,7 @@ TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
                                       Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}) + "\n" +
                                           Localize("SystemMessage_FileOfBackup", OutsideText{"backup.json"}) + "\n" +
                                           Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"}),
-                                      error));
+                                      OutsideText{error}));
     Wait(2);
     EXPECT_FALSE(Shows("Message/Desc")) << "told once";
 }

@@ -129,7 +129,7 @@ std::string TellLeftAsTheyAre(const std::vector<DamagedCopy>& files) {
     const std::string folder = std::filesystem::path(first.path).parent_path().string();
     if (first.news == StoreNewsKind::Unreadable) {
         return Localize(one ? "SystemMessage_FileUnreadable" : "SystemMessage_FilesUnreadable", OutsideText{folder},
-                        list, first.error);
+                        list, OutsideText{first.error});
     }
     return Localize(one ? "SystemMessage_FileNotPermitted" : "SystemMessage_FilesNotPermitted", OutsideText{folder},
                     list);
