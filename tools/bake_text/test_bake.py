@@ -104,6 +104,15 @@ class BakeTest(unittest.TestCase):
         }
         self.assert_complaints(cases, before="", english="GoldAmount = {0} Gold\n")
 
+    def test_writes_the_apostrophe_of_a_file_one_way(self):
+        cases = {
+            "Hello = l’or {0}\nBye = d’or": None,
+            "Hello = l'or {0}\nBye = d'or": None,
+            "Hello = l’or {0}\nBye = d'or": "the apostrophe is straight where the file writes ’",
+            "Hello = ‘{0}’ l’or\nBye = 'bye'": None,
+        }
+        self.assert_complaints(cases, before="")
+
     def test_can_require_every_language(self):
         errors, _ = self.bake("Hello = {0}\nBye = a", "--require-all")
         self.assertIn("Hindi.txt: cannot be read", errors)

@@ -28,6 +28,9 @@ WITH_PLURAL_FORMS = ("GoldAmount",)
 PLURAL_FORMS = ("zero", "one", "two", "few", "many", "other")
 # The forms that may stand for a single number, and so say it by the word alone, as the Arabic dual does.
 FORMS_OF_ONE_NUMBER = ("zero", "one", "two")
+# An apostrophe inside a word, straight or curly.
+STRAIGHT_APOSTROPHE = re.compile(r"(?<=\w)'(?=\w)")
+CURLY_APOSTROPHE = re.compile(r"(?<=\w)’(?=\w)")
 FORM = re.compile(r"\s*([a-z]+(?:-[a-z]+)*)\s*:\s*(\S.*?)\s*")
 
 
@@ -94,6 +97,7 @@ class TextFile:
                 self._refuse(key, f"the placeholders are {found}, but in {source.path.name} {wanted}")
         self.check_genders_and_endings()
         self.check_plurals()
+        self.check_apostrophes()
 
     def check_genders_and_endings(self):
         """A grade joined to a name has a form for the gender or ending of every name, or one word for all."""
@@ -140,6 +144,13 @@ class TextFile:
                     self._refuse(key, f"'{name}' is no plural form; write {', '.join(PLURAL_FORMS)}")
                 elif found != wanted and not (name in FORMS_OF_ONE_NUMBER and found == without_number):
                     self._refuse(key, f"the form for {name} has the placeholders {describe_placeholders(form)}")
+
+    def check_apostrophes(self):
+        """A language that writes its apostrophe curly writes it so in every text."""
+        if not any(CURLY_APOSTROPHE.search(text) for text in self.texts.values()):
+            return
+        for key in (key for key, text in self.texts.items() if STRAIGHT_APOSTROPHE.search(text)):
+            self._refuse(key, "the apostrophe is straight where the file writes ’")
 
     def _read_line(self, number, line):
         if not line or line.startswith("#"):
