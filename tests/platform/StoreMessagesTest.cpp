@@ -63,8 +63,9 @@ TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});
     platform.watch.FoundDamaged({StoreKind::Records, Format("{0}/records.json", kFolder), StoreNewsKind::NotPermitted});
     Start();
-    Tells("FileUnreadable", Localize("SystemMessage_FileUnreadable", OutsideText{kFolder},
-                                     Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}), OutsideText{error}));
+    Tells("FileUnreadable",
+          Localize("SystemMessage_FileUnreadable", OutsideText{kFolder},
+                   Localize("SystemMessage_FileOfGame", OutsideText{"store.json"}), OutsideText{error}));
     // Another reason, another message.
     Tells("FileNotPermitted", Localize("SystemMessage_FileNotPermitted", OutsideText{kFolder},
                                        Localize("SystemMessage_FileOfRecords", OutsideText{"records.json"})));
