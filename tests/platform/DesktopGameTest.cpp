@@ -246,7 +246,7 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     for (const char* file : {"store.json", "backup.json", "records.json"}) {
         EXPECT_THAT(told, HasSubstr(ToMessageText(OutsideText{file}))) << "one message names them all";
     }
-    EXPECT_THAT(told, HasSubstr(std::strerror(EIO)));
+    EXPECT_THAT(told, HasSubstr(ToMessageText(OutsideText{std::strerror(EIO)})));
     Wait(1);
     Shot("FilesLeftAsTheyAre");
     Tap("BtnConfirm");
