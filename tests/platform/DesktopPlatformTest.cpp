@@ -166,6 +166,19 @@ TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
         ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
     }
 
+    const auto player = [&](const StepCheck& check) {
+        FileStore store(path, &watch);
+        store.Set("SaveData", "day 1");
+        check(store.Flush());
+        // A restore from elsewhere, while the game runs.
+        check(::rename(theirs.c_str(), path.c_str()) == 0);
+        store.Set("SaveData", "day 2");
+        check(!store.Flush());
+        check(!store.Flush());
+        check(::rename(path.c_str(), theirs.c_str()) == 0);
+        check(store.Flush());
+        check(FileStore(path).Get("SaveData") == "day 2");
+    };
     EXPECT_TRUE(StepsHold(
         {
             "the game is saved",
@@ -176,20 +189,7 @@ TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
             "the game is saved again",
             "the new file holds the game",
         },
-        [&](const StepCheck& check) {
-            FileStore store(path, &watch);
-            store.Set("SaveData", "day 1");
-            check(store.Flush());
-            // A restore from elsewhere, while the game runs.
-            check(::rename(theirs.c_str(), path.c_str()) == 0);
-            store.Set("SaveData", "day 2");
-            check(!store.Flush());
-            check(!store.Flush());
-            check(::rename(path.c_str(), theirs.c_str()) == 0);
-            check(store.Flush());
-            check(FileStore(path).Get("SaveData") == "day 2");
-        },
-        {.asPlayer = true}));
+        player, {.asPlayer = true}));
     EXPECT_EQ(ReadFile(theirs), game);
 }
 
@@ -533,17 +533,16 @@ TEST_F(DataFolderHold, NothingAtTheLockFilesNameLetsASecondGameIn) {
         ASSERT_TRUE(first.Holds());
         way.whileHeld(data + "/game.lock");
         const std::map<std::string, std::string> before = FilesIn(data);
-        EXPECT_TRUE(StepsHold(
-            {"the folder is told as in use", "the store starts empty", "nothing is logged"},
-            [&](const StepCheck& check) {
-                DesktopPlatform second(Settings());
-                check(second.Watch().FolderInUse() == data);
-                check(second.Store().Values().empty());
-                second.Store().Set("SaveData", "day 1");
-                second.Store().Flush();
-                check(log.TakeLines().empty());
-            },
-            kAsPlayer));
+        const auto secondStart = [&](const StepCheck& check) {
+            DesktopPlatform second(Settings());
+            check(second.Watch().FolderInUse() == data);
+            check(second.Store().Values().empty());
+            second.Store().Set("SaveData", "day 1");
+            second.Store().Flush();
+            check(log.TakeLines().empty());
+        };
+        EXPECT_TRUE(StepsHold({"the folder is told as in use", "the store starts empty", "nothing is logged"},
+                              secondStart, kAsPlayer));
         EXPECT_EQ(FilesIn(data), before);
     }
 }
@@ -570,21 +569,21 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
         SCOPED_TRACE(way.name);
         MakeFolder(way);
         const std::map<std::string, std::string> before = FilesIn(data);
+        const auto start = [&](const StepCheck& check) {
+            DesktopPlatform game(Settings());
+            std::optional<WriteFailure> told;
+            game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
+            check(told && told->problem == WriteProblem::FolderNotWritable && told->folder == data);
+            check(!game.Watch().FolderInUse() && game.Store().Values().empty());
+            game.Store().Set("SaveData", "day 1");
+            game.Store().Flush();
+            const std::vector<std::string> lines = log.TakeLines();
+            check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
+        };
         EXPECT_TRUE(StepsHold(
             {"the folder is told as one that cannot be written", "the folder is not in use and the store starts empty",
              "it is said once that the folder cannot be held"},
-            [&](const StepCheck& check) {
-                DesktopPlatform game(Settings());
-                std::optional<WriteFailure> told;
-                game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
-                check(told && told->problem == WriteProblem::FolderNotWritable && told->folder == data);
-                check(!game.Watch().FolderInUse() && game.Store().Values().empty());
-                game.Store().Set("SaveData", "day 1");
-                game.Store().Flush();
-                const std::vector<std::string> lines = log.TakeLines();
-                check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
-            },
-            kAsPlayer));
+            start, kAsPlayer));
         EXPECT_EQ(FilesIn(data), before);
     }
 }
@@ -619,19 +618,19 @@ TEST_F(DataFolderHold, AHomeThatIsNoFolderIsToldAtTheStart) {
     // One that the player may not make.
     for (const std::string& home : {folder.Path() + "/home", std::string("/nonexistent-home-of-the-player")}) {
         SCOPED_TRACE(home);
+        const auto start = [&](const StepCheck& check) {
+            check(unsetenv("XDG_DATA_HOME") == 0 && setenv("HOME", home.c_str(), 1) == 0);
+            DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
+            check(game.Watch().TakeDamaged() ==
+                  std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}});
+            game.Store().Set("SaveData", "day 1");
+            game.Store().Flush();
+            const std::vector<std::string> lines = log.TakeLines();
+            check(lines.size() == 1 && lines[0].find("cannot be made") != std::string::npos);
+        };
         EXPECT_TRUE(StepsHold(
             {"the home is set", "the start tells that there is no folder", "it is said once that it cannot be made"},
-            [&](const StepCheck& check) {
-                check(unsetenv("XDG_DATA_HOME") == 0 && setenv("HOME", home.c_str(), 1) == 0);
-                DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
-                check(game.Watch().TakeDamaged() ==
-                      std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}});
-                game.Store().Set("SaveData", "day 1");
-                game.Store().Flush();
-                const std::vector<std::string> lines = log.TakeLines();
-                check(lines.size() == 1 && lines[0].find("cannot be made") != std::string::npos);
-            },
-            kAsPlayer));
+            start, kAsPlayer));
         EXPECT_FALSE(fs::exists(home + "/.local"));
     }
 }
