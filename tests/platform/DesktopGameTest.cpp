@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +21,7 @@
 #include "progression/report/RestaurantGradeUpgradePopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
+#include "support/Child.h"
 #include "support/GameTest.h"
 #include "support/HoldingGame.h"
 #include "support/Saboteur.h"
@@ -383,15 +383,12 @@ TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
     desktop.reset();
     std::ofstream(PathOf("store.json")) << "{";
     // A start that ends before the title: it sets the store aside, and tells nobody.
-    if (const pid_t start = fork(); start == 0) {
-        ManualClock own;
-        DesktopPlatform early({folder.Path(), 1, "English", &own});
-        _exit(early.Store().Values().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
-    } else {
-        int status = -1;
-        ASSERT_EQ(waitpid(start, &status, 0), start);
-        ASSERT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
-    }
+    ASSERT_EQ(RunChild([&]() -> int {
+                  ManualClock own;
+                  DesktopPlatform early({folder.Path(), 1, "English", &own});
+                  _exit(early.Store().Values().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+              }),
+              ChildEnd::Exit(EXIT_SUCCESS));
     ASSERT_TRUE(std::filesystem::exists(PathOf("store.json.damaged-1")));
 
     ReadFolder();

@@ -1,11 +1,9 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "platform/desktop/FileStore.h"
 #include "platform/local/AnswerQueue.h"
 #include "platform/services/Services.h"
+#include "support/Child.h"
 #include "support/HoldingGame.h"
 #include "support/Saboteur.h"
 
@@ -154,8 +153,6 @@ TEST_F(Store, CopyNumbersNeverOverflowAndTheCopyJustMadeIsKept) {
 }
 
 TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNoGroup = 65534;
     const bool root = geteuid() == 0;
     const std::string data = folder.Path() + "/data";
     const std::string theirs = data + "/theirs.json";
@@ -169,14 +166,7 @@ TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
         ASSERT_EQ(chown(data.c_str(), kNobody, kNoGroup), 0);
     }
 
-    const pid_t child = fork();
-    if (child == 0) {
-        int step = 0;
-        const auto check = [&step](bool holds) {
-            ++step;
-            if (!holds) _exit(step);
-        };
-        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+    const auto player = [&](const StepCheck& check) {
         FileStore store(path, &watch);
         store.Set("SaveData", "day 1");
         check(store.Flush());
@@ -188,11 +178,18 @@ TEST_F(Store, AFileOfAnotherAccountPutInItsPlaceLaterIsNotWrittenOver) {
         check(::rename(path.c_str(), theirs.c_str()) == 0);
         check(store.Flush());
         check(FileStore(path).Get("SaveData") == "day 2");
-        _exit(0);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+    };
+    EXPECT_TRUE(StepsHold(
+        {
+            "the game is saved",
+            "the other account's file takes the store's place",
+            "a save is refused",
+            "a second save is refused too",
+            "the player moves the file back",
+            "the game is saved again",
+            "the new file holds the game",
+        },
+        player, {.asPlayer = true}));
     EXPECT_EQ(ReadFile(theirs), game);
 }
 
@@ -234,27 +231,10 @@ TEST_F(Store, AReadThatFailsIsTriedAgainAndWhileItFailsTheFileIsLeftAsItIs) {
     }
 }
 
-/// Runs `start` in a process of its own, and answers how it ended: its exit code, or -1 if it had to be ended.
-int WithinSeconds(int seconds, const std::function<int()>& start) {
-    const pid_t child = fork();
-    if (child == 0) _exit(start());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = -1;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(Store, NoReadWaitsOnAPipeThatTakesTheStoresPlace) {
     ASSERT_TRUE(Save("day 12"));
     // Swapped in and out as fast as can be, so that one turns up between any two looks at the name.
-    const int ended = WithinSeconds(10, [this] {
+    const auto reads = [this](const StepCheck& check) {
         const std::string file = path + ".file";
         const std::string pipe = path + ".pipe";
         std::atomic<bool> done = false;
@@ -271,9 +251,10 @@ TEST_F(Store, NoReadWaitsOnAPipeThatTakesTheStoresPlace) {
         for (int read = 0; read < 20'000; ++read) found += ReadPlainFile(path).outcome == ReadOutcome::Read;
         done = true;
         swapper.join();
-        return found > 0 ? 0 : 1;
-    });
-    EXPECT_EQ(ended, 0) << "-1: a read waited on the pipe";
+        check(found > 0);
+    };
+    EXPECT_TRUE(StepsHold({"the store is read"}, reads, {.limit = std::chrono::seconds(10)}))
+        << "out of time: a read waited on the pipe";
 }
 
 /// Two stores in one folder, as the game's and the records are.
@@ -426,8 +407,6 @@ TEST_F(StoreWrites, WhatIsWrittenCanBeReadBackAndWhatCouldNotBeIsNotWritten) {
 }
 
 TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNoGroup = 65534;
     // The player's folder, with the files of another account in it: as after a restore, or a start with sudo. Only
     // root can make those; anyone else takes files that their owner may not read.
     const bool root = geteuid() == 0;
@@ -445,27 +424,13 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     }
     const std::map<std::string, std::string> before = FilesIn(data);
 
-    // What the player's process goes through, in order. It ends with the number of the first step that fails.
-    const char* const steps[] = {
-        "",  // none
-        "taking on the player's account",
-        "the store starts empty",
-        "each file is left where it was",
-        "each file is told as one that may not be opened",
-        "a save is refused",
-        "a second save is refused too",
-        "the player moves the file away",
-        "the game is saved again",
-        "the new file holds the game",
+    // What the player's process goes through, in order.
+    const std::vector<std::string_view> steps = {
+        "the store starts empty",  "each file is left where it was", "each file is told as one that may not be opened",
+        "a save is refused",       "a second save is refused too",   "the player moves the file away",
+        "the game is saved again", "the new file holds the game",
     };
-    const pid_t child = fork();
-    if (child == 0) {
-        int step = 0;
-        const auto check = [&step](bool holds) {
-            ++step;
-            if (!holds) _exit(step);
-        };
-        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+    const auto player = [&](const StepCheck& check) {
         ManualClock clock;
         DesktopPlatform desktop({data, 1, "English", &clock});
         check(desktop.Store().Values().empty());
@@ -483,15 +448,8 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
         check(::rename(files[0].c_str(), (data + "/theirs.json").c_str()) == 0);
         check(desktop.Store().Flush());
         check(FileStore(files[0]).Get("SaveData") == "a new game");
-        _exit(0);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the player's process ended by signal " << WTERMSIG(status);
-    const int failed = WEXITSTATUS(status);
-    ASSERT_LT(failed, std::ssize(steps)) << "the player's process quit on its own";
-    const std::string_view failedStep = steps[failed];
-    ASSERT_EQ(failedStep, std::string_view()) << "the step of the player's process that failed";
+    };
+    ASSERT_TRUE(StepsHold(steps, player, {.asPlayer = true}));
 
     EXPECT_EQ(FileStore(files[0]).Get("SaveData"), "a new game");
     // Beside the game's new store and its lock, the other account's files are all as they were, the one that the
@@ -510,32 +468,8 @@ TEST_F(Store, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     EXPECT_THAT(DamagedCopies(), testing::IsEmpty());
 }
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
-/// The account that a player's game runs as: as root, one that is not.
-uid_t Player() {
-    return geteuid() == 0 ? kNobody : geteuid();
-}
-
-/// What `body` answers in a process of its own that runs as the player, or -1 if it does not end in time.
-int AsPlayer(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) {
-            _exit(100);
-        }
-        _exit(body());
-    }
-    int status = -1;
-    for (int tenth = 0; tenth < 200; ++tenth) {
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return -1;
-}
+/// A process of the player's, which must end in time.
+constexpr ChildOptions kAsPlayer = {.asPlayer = true, .limit = std::chrono::seconds(20)};
 
 /// The data folder as a game's platform holds it.
 class DataFolderHold : public testing::Test, public Tracked {
@@ -599,16 +533,16 @@ TEST_F(DataFolderHold, NothingAtTheLockFilesNameLetsASecondGameIn) {
         ASSERT_TRUE(first.Holds());
         way.whileHeld(data + "/game.lock");
         const std::map<std::string, std::string> before = FilesIn(data);
-        // Each step that fails answers its number.
-        EXPECT_EQ(AsPlayer([&] {
-                      DesktopPlatform second(Settings());
-                      if (second.Watch().FolderInUse() != data) return 1;
-                      if (!second.Store().Values().empty()) return 2;
-                      second.Store().Set("SaveData", "day 1");
-                      second.Store().Flush();
-                      return log.TakeLines().empty() ? 0 : 3;
-                  }),
-                  0);
+        const auto secondStart = [&](const StepCheck& check) {
+            DesktopPlatform second(Settings());
+            check(second.Watch().FolderInUse() == data);
+            check(second.Store().Values().empty());
+            second.Store().Set("SaveData", "day 1");
+            second.Store().Flush();
+            check(log.TakeLines().empty());
+        };
+        EXPECT_TRUE(StepsHold({"the folder is told as in use", "the store starts empty", "nothing is logged"},
+                              secondStart, kAsPlayer));
         EXPECT_EQ(FilesIn(data), before);
     }
 }
@@ -635,19 +569,21 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
         SCOPED_TRACE(way.name);
         MakeFolder(way);
         const std::map<std::string, std::string> before = FilesIn(data);
-        EXPECT_EQ(
-            AsPlayer([&] {
-                DesktopPlatform game(Settings());
-                std::optional<WriteFailure> told;
-                game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
-                if (!told || told->problem != WriteProblem::FolderNotWritable || told->folder != data) return 1;
-                if (game.Watch().FolderInUse() || !game.Store().Values().empty()) return 2;
-                game.Store().Set("SaveData", "day 1");
-                game.Store().Flush();
-                const std::vector<std::string> lines = log.TakeLines();
-                return lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos ? 0 : 3;
-            }),
-            0);
+        const auto start = [&](const StepCheck& check) {
+            DesktopPlatform game(Settings());
+            std::optional<WriteFailure> told;
+            game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
+            check(told && told->problem == WriteProblem::FolderNotWritable && told->folder == data);
+            check(!game.Watch().FolderInUse() && game.Store().Values().empty());
+            game.Store().Set("SaveData", "day 1");
+            game.Store().Flush();
+            const std::vector<std::string> lines = log.TakeLines();
+            check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
+        };
+        EXPECT_TRUE(StepsHold(
+            {"the folder is told as one that cannot be written", "the folder is not in use and the store starts empty",
+             "it is said once that the folder cannot be held"},
+            start, kAsPlayer));
         EXPECT_EQ(FilesIn(data), before);
     }
 }
@@ -682,26 +618,24 @@ TEST_F(DataFolderHold, AHomeThatIsNoFolderIsToldAtTheStart) {
     // One that the player may not make.
     for (const std::string& home : {folder.Path() + "/home", std::string("/nonexistent-home-of-the-player")}) {
         SCOPED_TRACE(home);
-        EXPECT_EQ(AsPlayer([&] {
-                      if (unsetenv("XDG_DATA_HOME") != 0 || setenv("HOME", home.c_str(), 1) != 0) return 1;
-                      DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
-                      if (game.Watch().TakeDamaged() !=
-                          std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}}) {
-                          return 2;
-                      }
-                      game.Store().Set("SaveData", "day 1");
-                      game.Store().Flush();
-                      const std::vector<std::string> lines = log.TakeLines();
-                      return lines.size() == 1 && lines[0].find("cannot be made") != std::string::npos ? 0 : 3;
-                  }),
-                  0);
+        const auto start = [&](const StepCheck& check) {
+            check(unsetenv("XDG_DATA_HOME") == 0 && setenv("HOME", home.c_str(), 1) == 0);
+            DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
+            check(game.Watch().TakeDamaged() ==
+                  std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}});
+            game.Store().Set("SaveData", "day 1");
+            game.Store().Flush();
+            const std::vector<std::string> lines = log.TakeLines();
+            check(lines.size() == 1 && lines[0].find("cannot be made") != std::string::npos);
+        };
+        EXPECT_TRUE(StepsHold(
+            {"the home is set", "the start tells that there is no folder", "it is said once that it cannot be made"},
+            start, kAsPlayer));
         EXPECT_FALSE(fs::exists(home + "/.local"));
     }
 }
 
 TEST_F(DataFolderHold, ADamagedFileInAFolderThatCannotBeWrittenIsToldAndNeverWrittenOver) {
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNoGroup = 65534;
     const bool root = geteuid() == 0;
     const std::pair<StoreKind, std::string> stores[] = {
         {StoreKind::Game, data + "/store.json"},
@@ -722,14 +656,20 @@ TEST_F(DataFolderHold, ADamagedFileInAFolderThatCannotBeWrittenIsToldAndNeverWri
     }
     fs::permissions(data, fs::perms(0555));
 
-    const pid_t child = fork();
-    if (child == 0) {
-        int step = 0;
-        const auto check = [&step](bool holds) {
-            ++step;
-            if (!holds) _exit(step);
-        };
-        check(!root || (setgroups(0, nullptr) == 0 && setgid(kNoGroup) == 0 && setuid(kNobody) == 0));
+    const std::vector<std::string_view> steps = {
+        "each store is set aside",
+        "the saves fail",
+        "the game's store is left as it was",
+        "the backup is left as it was",
+        "the records are left as they were",
+        "the player lets the folder be written",
+        "the saves succeed",
+        "the game's store holds the game",
+        "the copy of the game's store holds what was cut short",
+        "the copy of the backup holds what was cut short",
+        "the copy of the records holds what was cut short",
+    };
+    const auto player = [&](const StepCheck& check) {
         DesktopPlatform desktop(Settings());
         check(desktop.Watch().TakeDamaged() == std::vector<DamagedCopy>{
                                                    {StoreKind::Game, stores[0].second + ".damaged-1"},
@@ -756,11 +696,8 @@ TEST_F(DataFolderHold, ADamagedFileInAFolderThatCannotBeWrittenIsToldAndNeverWri
         check(!desktop.Watch().IsFailing());
         check(desktop.Store().Get("SaveData") == FileStore(stores[0].second).Get("SaveData"));
         for (const auto& [kind, file] : stores) check(ReadFile(file + ".damaged-1") == cutShort);
-        _exit(0);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed";
+    };
+    EXPECT_TRUE(StepsHold(steps, player, {.asPlayer = true}));
 }
 
 TEST_F(DataFolderHold, AKillAnywhereInSettingAsideKeepsTheNews) {
@@ -782,17 +719,16 @@ TEST_F(DataFolderHold, AKillAnywhereInSettingAsideKeepsTheNews) {
             fs::remove_all(data);
             fs::create_directories(data);
             std::ofstream(data + "/store.json") << way.store;
-            const pid_t child = fork();
-            if (child == 0) {
+            const ChildEnd end = RunChild([&]() -> int {
                 std::optional<Saboteur> saboteur;
                 saboteur.emplace(victim, Saboteur::kKill);
                 DesktopPlatform desktop(Settings());
                 way.setAside(desktop);
+                // Before anything else can be killed.
                 _exit(0);
-            }
-            int status = -1;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            if (!WIFSIGNALED(status)) break;
+            });
+            ASSERT_NE(end.way, ChildEnd::Way::OutOfTime);
+            if (end.way != ChildEnd::Way::Signalled) break;
             ++ended;
 
             // The next start tells of it, unless what could not be read is still in its place, to be found again.
@@ -864,29 +800,27 @@ TEST_F(DataFolderHold, AFolderThatCannotBeReadThroughDoesNotEndTheStart) {
 }
 
 TEST_F(DataFolderHold, WithoutAHomeNothingIsWrittenAndThePlayerIsTold) {
-    const auto inChild = [](const std::function<bool()>& holds) {
-        const pid_t child = fork();
-        if (child == 0) _exit(holds() ? 0 : 1);
-        int status = -1;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    };
     const passwd* account = getpwuid(getuid());
     ASSERT_TRUE(account);
     const std::string fromAccount = std::string(account->pw_dir) + "/.local/share/solvarra";
-    EXPECT_TRUE(inChild(
-        [&] { return unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0 && UserDataFolder() == fromAccount; }));
-    EXPECT_TRUE(inChild([&] {
-        return setenv("HOME", "", 1) == 0 && setenv("XDG_DATA_HOME", "relative", 1) == 0 &&
-               UserDataFolder() == fromAccount;
+    EXPECT_TRUE(StepsHold({"no home is set", "the folder is the account's"}, [&](const StepCheck& check) {
+        check(unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0);
+        check(UserDataFolder() == fromAccount);
     }));
+    EXPECT_TRUE(
+        StepsHold({"an empty and a relative home are set", "the folder is the account's"}, [&](const StepCheck& check) {
+            check(setenv("HOME", "", 1) == 0 && setenv("XDG_DATA_HOME", "relative", 1) == 0);
+            check(UserDataFolder() == fromAccount);
+        }));
     if (geteuid() == 0) {
         uid_t stranger = 50000;
         while (getpwuid(stranger)) ++stranger;
-        EXPECT_TRUE(inChild([&] {
-            return unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0 && setuid(stranger) == 0 &&
-                   UserDataFolder().empty();
-        }));
+        EXPECT_TRUE(StepsHold({"no home is set", "taking on an account that has none", "there is no folder"},
+                              [&](const StepCheck& check) {
+                                  check(unsetenv("XDG_DATA_HOME") == 0 && unsetenv("HOME") == 0);
+                                  check(setuid(stranger) == 0);
+                                  check(UserDataFolder().empty());
+                              }));
     }
 
     DesktopPlatform homeless({"", 1, "English", &clock});
@@ -912,21 +846,20 @@ TEST_F(DataFolderHold, NoStartWaitsOnAPipeInTheFolder) {
         fs::remove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
-        const int ended = WithinSeconds(10, [&] {
+        const bool untold = std::string_view(name) == "untold.json";
+        const auto start = [&](const StepCheck& check) {
             DesktopPlatform second(Settings());
             const std::vector<DamagedCopy> news = second.Watch().TakeDamaged();
             const std::vector<std::string> lines = log.TakeLines();
-            if (std::string_view(name) == "untold.json")
-                return lines.size() == 1 && lines[0].find("untold.json cannot be read") != std::string::npos &&
-                               news.empty() && second.Store().Get("SaveData") == "day 12"
-                           ? 0
-                           : 1;
-            return lines.size() == 1 && lines[0].find("is damaged and is set aside") != std::string::npos &&
-                           news.size() == 1 && news[0].path == pipe + ".damaged-1"
-                       ? 0
-                       : 2;
-        });
-        EXPECT_EQ(ended, 0) << "-1: the start waited on the pipe";
+            check(!untold || (lines.size() == 1 && lines[0].find("untold.json cannot be read") != std::string::npos &&
+                              news.empty() && second.Store().Get("SaveData") == "day 12"));
+            check(untold || (lines.size() == 1 && lines[0].find("is damaged and is set aside") != std::string::npos &&
+                             news.size() == 1 && news[0].path == pipe + ".damaged-1"));
+        };
+        EXPECT_TRUE(StepsHold({"the untold news that cannot be read is said, and the game is kept",
+                               "a store that is a pipe is set aside and told"},
+                              start, {.limit = std::chrono::seconds(10)}))
+            << "out of time: the start waited on the pipe";
     }
 }
 

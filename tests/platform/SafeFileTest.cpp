@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/FileStore.h"
+#include "support/Child.h"
 #include "support/Saboteur.h"
 
 namespace solvarra {
@@ -49,18 +49,18 @@ protected:
     }
 
     /// Saves in a process of its own, after `prepare`, and answers how that ended.
-    int SaveInChild(const std::function<void()>& prepare) {
-        const pid_t child = fork();
-        if (child == 0) {
-            _exit(Save(kNew, prepare) ? kSaved : log.Take().size() == 1 ? kFailedAndSaidSo : EXIT_FAILURE);
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    ChildEnd SaveInChild(const std::function<void()>& prepare, const ChildOptions& options = {}) {
+        return RunChild(
+            [&] { return Save(kNew, prepare)      ? kSaved
+                         : log.Take().size() == 1 ? kFailedAndSaidSo
+                                                  : EXIT_FAILURE; },
+            options);
     }
 
     static constexpr int kSaved = 10;
     static constexpr int kFailedAndSaidSo = 11;
+    const ChildEnd kEndsSaved = ChildEnd::Exit(kSaved);
+    const ChildEnd kEndsFailedAndSaidSo = ChildEnd::Exit(kFailedAndSaidSo);
 
     LogRecorder log;
     TemporaryFolder folder;
@@ -99,7 +99,7 @@ TEST_F(SafeFileTest, AKillAtAnyCallLeavesTheOldSaveOrTheNewOne) {
     for (int victim = 0; victim < std::ssize(kCalls); ++victim) {
         SCOPED_TRACE(Format("killed at call {0}, {1}", victim, kCalls[victim]));
         std::optional<Saboteur> saboteur;
-        EXPECT_EQ(SaveInChild([&] { saboteur.emplace(victim, Saboteur::kKill); }), -SIGKILL);
+        EXPECT_EQ(SaveInChild([&] { saboteur.emplace(victim, Saboteur::kKill); }), ChildEnd::Signal(SIGKILL));
         ExpectNextStartFinds(victim > kRename ? kNew : kOld);
     }
 }
@@ -110,19 +110,15 @@ TEST_F(SafeFileTest, RunningOutOfRoomInTheMiddleKeepsTheOldSave) {
         const rlimit half{kNew.size() / 2, kNew.size() / 2};
         setrlimit(RLIMIT_FSIZE, &half);
     };
-    EXPECT_EQ(SaveInChild(limitFiles), kFailedAndSaidSo);
+    EXPECT_EQ(SaveInChild(limitFiles), kEndsFailedAndSaidSo);
     ExpectNextStartFinds(kOld);
 }
 
 TEST_F(SafeFileTest, AReadOnlyFolderKeepsTheOldSave) {
-    constexpr uid_t kNobody = 65534;
     fs::permissions(path, fs::perms{0666});
     fs::permissions(folder.Path(), fs::perms{0555});
     // Root may write anywhere.
-    const auto giveUpRoot = [] {
-        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(EXIT_FAILURE);
-    };
-    EXPECT_EQ(SaveInChild(giveUpRoot), kFailedAndSaidSo);
+    EXPECT_EQ(SaveInChild([] {}, {.asPlayer = true}), kEndsFailedAndSaidSo);
     fs::permissions(folder.Path(), fs::perms::owner_all);
     ExpectNextStartFinds(kOld);
 }
@@ -134,45 +130,37 @@ TEST_F(SafeFileTest, AWriteThatTakesNothingFailsAndKeepsTheOldSave) {
                   alarm(10);
                   saboteur.emplace("write", Saboteur::kNothing);
               }),
-              kFailedAndSaidSo);
+              kEndsFailedAndSaidSo);
     ExpectNextStartFinds(kOld);
 }
 
 TEST_F(SafeFileTest, AFolderThatCanBeWrittenButNotReadSaves) {
-    constexpr uid_t kNobody = 65534;
     fs::permissions(path, fs::perms{0666});
     fs::permissions(folder.Path(), fs::perms{0333});
-    EXPECT_EQ(SaveInChild([this] {
-                  if (geteuid() == 0 && setuid(kNobody) != 0) _exit(EXIT_FAILURE);
-                  // The folder cannot be opened to sync it, which is said once.
-                  if (!Save(kOld) || !Save(kNew) || log.TakeLines().size() != 1) _exit(EXIT_FAILURE);
-              }),
-              kSaved);
+    EXPECT_EQ(SaveInChild(
+                  [this] {
+                      // The folder cannot be opened to sync it, which is said once.
+                      if (!Save(kOld) || !Save(kNew) || log.TakeLines().size() != 1) _exit(EXIT_FAILURE);
+                  },
+                  {.asPlayer = true}),
+              kEndsSaved);
     fs::permissions(folder.Path(), fs::perms::owner_all);
     ExpectNextStartFinds(kNew);
 }
 
 TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {
     constexpr int kSaves = 300;
-    std::vector<pid_t> writers;
-    for (int writer = 0; writer < 2; ++writer) {
-        if (const pid_t child = fork(); child != 0) {
-            writers.push_back(child);
-            continue;
-        }
-        // Each writes all the time, and reads only at its start.
+    // Each writes all the time, and reads only at its start.
+    const auto write = [this] {
         FileStore store(path);
         for (int save = 0; save < kSaves; ++save) {
             store.Set("SaveData", save % 2 ? kNew : kOld);
-            if (!store.Flush()) _exit(EXIT_FAILURE);
+            if (!store.Flush()) return EXIT_FAILURE;
         }
-        _exit(kSaved);
-    }
-    for (const pid_t writer : writers) {
-        int status = 0;
-        EXPECT_EQ(waitpid(writer, &status, 0), writer);
-        EXPECT_EQ(WEXITSTATUS(status), kSaved);
-    }
+        return kSaved;
+    };
+    Child writers[] = {Child(write), Child(write)};
+    for (Child& writer : writers) EXPECT_EQ(writer.Wait(), kEndsSaved);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
     ExpectNextStartFinds(kNew);
 }

@@ -3,10 +3,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,25 +18,21 @@ namespace solvarra {
 HoldingGame::HoldingGame(const std::string& folder) {
     int ready[2];
     if (::pipe(ready) != 0) return;
-    m_process = ::fork();
-    if (m_process == 0) {
-        ::close(ready[0]);
-        StoreWatch watch;
-        const DataFolder held(folder, watch);
-        const char holds = watch.FolderInUse() ? 0 : 1;
-        if (::write(ready[1], &holds, 1) != 1) ::_exit(EXIT_FAILURE);
-        for (;;) ::pause();
-    }
+    // It lives until it is killed with this.
+    m_process.emplace(
+        [&]() -> int {
+            ::close(ready[0]);
+            StoreWatch watch;
+            const DataFolder held(folder, watch);
+            const char holds = watch.FolderInUse() ? 0 : 1;
+            if (::write(ready[1], &holds, 1) != 1) ::_exit(EXIT_FAILURE);
+            for (;;) ::pause();
+        },
+        ChildOptions{.limit = std::chrono::seconds(0)});
     ::close(ready[1]);
     char holds = 0;
-    m_holds = m_process > 0 && ::read(ready[0], &holds, 1) == 1 && holds == 1;
+    m_holds = ::read(ready[0], &holds, 1) == 1 && holds == 1;
     ::close(ready[0]);
-}
-
-HoldingGame::~HoldingGame() {
-    if (m_process <= 0) return;
-    ::kill(m_process, SIGKILL);
-    ::waitpid(m_process, nullptr, 0);
 }
 
 namespace {

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/Child.h"
 
 namespace solvarra {
 
@@ -14,15 +17,12 @@ namespace solvarra {
 class HoldingGame {
 public:
     explicit HoldingGame(const std::string& folder);
-    ~HoldingGame();
-    HoldingGame(const HoldingGame&) = delete;
-    HoldingGame& operator=(const HoldingGame&) = delete;
 
     /// It got the folder.
     bool Holds() const { return m_holds; }
 
 private:
-    pid_t m_process = -1;
+    std::optional<Child> m_process;
     bool m_holds = false;
 };
 

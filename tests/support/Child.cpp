@@ -1,0 +1,107 @@
+#include "support/Child.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+namespace solvarra {
+namespace {
+
+// Exit codes that no step number reaches.
+constexpr int kNotThePlayer = 250;
+constexpr int kOtherSteps = 251;
+
+}  // namespace
+
+uid_t Player() {
+    return ::geteuid() == 0 ? kNobody : ::geteuid();
+}
+
+void PrintTo(const ChildEnd& end, std::ostream* out) {
+    switch (end.way) {
+        case ChildEnd::Way::Exited: *out << "exited with " << end.number; break;
+        case ChildEnd::Way::Signalled:
+            *out << "ended by signal " << end.number << " (" << ::strsignal(end.number) << ")";
+            break;
+        case ChildEnd::Way::OutOfTime: *out << "did not end in time, and was killed"; break;
+        case ChildEnd::Way::NotThePlayer: *out << "could not take on the player's account"; break;
+    }
+}
+
+Child::Child(const std::function<int()>& body, const ChildOptions& options)
+    : m_deadline(std::chrono::steady_clock::now() + options.limit), m_limited(options.limit.count() > 0) {
+    m_process = ::fork();
+    if (m_process != 0) return;
+    if (options.asPlayer && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0)) {
+        ::_exit(kNotThePlayer);
+    }
+    ::_exit(body());
+}
+
+Child::~Child() {
+    if (m_process <= 0) return;
+    ::kill(m_process, SIGKILL);
+    ::waitpid(m_process, nullptr, 0);
+}
+
+ChildEnd Child::Wait() {
+    if (m_process < 0) return ChildEnd::Exit(-1);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(m_process, &status, WNOHANG)) == 0) {
+        if (m_limited && std::chrono::steady_clock::now() > m_deadline) {
+            ::kill(m_process, SIGKILL);
+            ::waitpid(m_process, nullptr, 0);
+            m_process = -1;
+            return {ChildEnd::Way::OutOfTime};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    m_process = -1;
+    if (ended < 0) return ChildEnd::Exit(-1);
+    if (WIFSIGNALED(status)) return ChildEnd::Signal(WTERMSIG(status));
+    if (WEXITSTATUS(status) == kNotThePlayer) return {ChildEnd::Way::NotThePlayer};
+    return ChildEnd::Exit(WEXITSTATUS(status));
+}
+
+ChildEnd RunChild(const std::function<int()>& body, const ChildOptions& options) {
+    return Child(body, options).Wait();
+}
+
+testing::AssertionResult StepsHold(const std::vector<std::string_view>& steps,
+                                   const std::function<void(const StepCheck&)>& body, const ChildOptions& options) {
+    const int count = static_cast<int>(steps.size());
+    const ChildEnd end = RunChild(
+        [&] {
+            int step = 0;
+            body([&](bool holds) {
+                ++step;
+                if (step > count) ::_exit(kOtherSteps);
+                if (!holds) ::_exit(step);
+            });
+            return step == count ? 0 : kOtherSteps;
+        },
+        options);
+    if (end == ChildEnd::Exit(0)) return testing::AssertionSuccess();
+    if (end.way == ChildEnd::Way::Exited && end.number >= 1 && end.number <= count) {
+        return testing::AssertionFailure() << "the step that failed: \"" << steps[end.number - 1] << "\" (step "
+                                           << end.number << " of " << count << ")";
+    }
+    if (end == ChildEnd::Exit(kOtherSteps)) {
+        return testing::AssertionFailure()
+               << "the child checked another number of steps than the " << count << " named";
+    }
+    std::ostringstream told;
+    PrintTo(end, &told);
+    if (end.way == ChildEnd::Way::OutOfTime) told << " after " << options.limit.count() << " s";
+    return testing::AssertionFailure() << "the child " << told.str();
+}
+
+}  // namespace solvarra
