@@ -101,7 +101,7 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
 
 DataFolder::~DataFolder() {
     m_watch.SetKeeper(nullptr);
-    if (m_lock >= 0) ::close(m_lock);
+    Close();
 }
 
 DataFolder::Holding DataFolder::Hold(std::string& why) {
@@ -155,8 +155,9 @@ DataFolder::Holding DataFolder::HoldLockFile(std::string& why) {
             return Holding::Refused;
         }
         struct stat held {};
-        if (::fstat(m_lock, &held) != 0 || !S_ISREG(held.st_mode)) {
-            why = S_ISREG(held.st_mode) ? std::strerror(errno) : "not a file";
+        const bool known = ::fstat(m_lock, &held) == 0;
+        if (!known || !S_ISREG(held.st_mode)) {
+            why = known ? "not a file" : std::strerror(errno);
             Close();
             return Holding::Refused;
         }
