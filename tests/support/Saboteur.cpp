@@ -40,6 +40,15 @@ std::size_t Saboteur::Shorten(std::size_t size) {
 
 }  // namespace solvarra
 
+namespace {
+
+bool IsFolder(int file) {
+    struct stat status {};
+    return ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
@@ -75,9 +84,7 @@ ssize_t __wrap_read(int file, void* data, std::size_t size) {
 }
 
 int __wrap_fsync(int file) {
-    struct stat status {};
-    const bool folder = ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
-    return solvarra::Saboteur::Spoils(folder ? "fsync folder" : "fsync") ? -1 : __real_fsync(file);
+    return solvarra::Saboteur::Spoils(IsFolder(file) ? "fsync folder" : "fsync") ? -1 : __real_fsync(file);
 }
 
 int __wrap_close(int file) {
@@ -91,9 +98,7 @@ int __wrap_rename(const char* from, const char* to) {
 }
 
 int __wrap_flock(int file, int operation) {
-    struct stat status {};
-    const bool folder = ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
-    return solvarra::Saboteur::Spoils(folder ? "flock folder" : "flock") ? -1 : __real_flock(file, operation);
+    return solvarra::Saboteur::Spoils(IsFolder(file) ? "flock folder" : "flock") ? -1 : __real_flock(file, operation);
 }
 
 }  // extern "C"

@@ -35,6 +35,11 @@ char32_t TurnedArrow(char32_t code) {
     return 0;
 }
 
+void AppendUtf8(std::string& text, char32_t code) {
+    std::array<char, 6> bytes{};
+    text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(code, bytes.data())));
+}
+
 bool IsOneOf(char32_t code, std::u32string_view set) {
     return set.find(code) != std::u32string_view::npos;
 }
@@ -117,8 +122,7 @@ Paragraph::Paragraph(const TextRequest& request, const std::string& language, co
 
     for (Character& character : m_characters) {
         character.offset = static_cast<int>(m_text.size());
-        std::array<char, 6> bytes{};
-        m_text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(character.code, bytes.data())));
+        AppendUtf8(m_text, character.code);
     }
 }
 
@@ -211,10 +215,7 @@ void Paragraph::IsolateSignedNumbers() {
 void Paragraph::MirrorArrows() {
     if (std::ranges::none_of(m_characters, [](const Character& one) { return TurnedArrow(one.code) != 0; })) return;
     std::string text;
-    for (const Character& character : m_characters) {
-        std::array<char, 6> bytes{};
-        text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(character.code, bytes.data())));
-    }
+    for (const Character& character : m_characters) AppendUtf8(text, character.code);
     PangoDirection direction = m_rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
     const Owned<guint8, g_free> levels(
         pango_log2vis_get_embedding_levels(text.c_str(), static_cast<int>(text.size()), &direction));

@@ -121,8 +121,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 WriteFailure FailureOf(int error, const std::string& path) {
-    const bool full = error == ENOSPC || error == EDQUOT;
-    return {full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable, FolderOf(path)};
+    return FailureIn(error, FolderOf(path));
 }
 
 }  // namespace

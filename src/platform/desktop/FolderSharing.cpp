@@ -1,7 +1,6 @@
 #include "platform/desktop/FolderSharing.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 #include "engine/core/Format.h"
@@ -33,12 +32,7 @@ PictureSaved FolderSharing::Write(std::string_view fileName, std::string_view jp
     // Without a data folder there is nowhere to put it.
     if (m_folder.empty() || jpeg.empty()) return {};
     std::string path = Format("{0}/{1}", m_folder, fileName);
-    if (const WriteResult written = ReplaceFile(path, jpeg); !written) {
-        const bool full = written.error == ENOSPC || written.error == EDQUOT;
-        std::error_code ignored;
-        const std::string folder = std::filesystem::absolute(m_folder, ignored).string();
-        return {{}, WriteFailure{full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable, folder}};
-    }
+    if (const WriteResult written = ReplaceFile(path, jpeg); !written) return {{}, FailureIn(written.error, m_folder)};
     return {std::move(path)};
 }
 

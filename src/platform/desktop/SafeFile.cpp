@@ -101,6 +101,13 @@ WriteResult ReplaceFile(const std::string& path, std::string_view content) {
     return {Fail("sync", folder)};
 }
 
+WriteFailure FailureIn(int error, const std::string& folder) {
+    const bool full = error == ENOSPC || error == EDQUOT;
+    std::error_code ignored;
+    return {full ? WriteProblem::DiskFull : WriteProblem::FolderNotWritable,
+            std::filesystem::absolute(folder, ignored).string()};
+}
+
 void RemoveTemporaries(const std::string& folder, bool (*isOwnFile)(std::string_view name)) {
     // As mkostemp makes them.
     constexpr std::size_t kUniquePart = 6;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/StoreWatch.h"
+
 namespace solvarra {
 
 /// How a write went: true if it worked, else the errno of the step that failed.
@@ -20,6 +22,10 @@ inline constexpr std::string_view kTemporaryMark = ".new-";
 /// beside the old one and readable by the user alone; no link is followed. A failure is logged as an error and leaves
 /// the old file whole.
 WriteResult ReplaceFile(const std::string& path, std::string_view content);
+
+/// A write into the folder that failed with that errno, as the player is told it: a full disk, or a folder that
+/// cannot be written, named in full.
+WriteFailure FailureIn(int error, const std::string& folder);
 
 /// Removes what writes of the folder's own files that were killed on their way left in it, and nothing else, however
 /// like them its name. Only for the one process that holds the folder.
