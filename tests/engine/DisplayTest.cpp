@@ -13,6 +13,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/ImageFile.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextEngine.h"
 #include "engine/text/TextRequest.h"
 #include "engine/widgets/Image.h"
 
@@ -48,6 +49,8 @@ protected:
               "<path d='M0 0H100V100H0Z' fill='#00f'/><path d='M0 0H50V50H0Z' fill='#f00'/>");
         Write("Test/Frame", "data-slice='20 20 20 20' data-outline='10'",
               "<path d='M0 0H100V100H0Z' fill='#f00'/><path d='M10 10H90V90H10Z' fill='#00f'/>");
+        Write("Test/Pointer", "data-bleed='true' data-points='true'",
+              "<path d='M0 0H100V100H0Z' fill='#00f'/><path d='M0 0H50V50H0Z' fill='#f00'/>");
         Write("Test/Spot", "data-white='Test/SpotWhite'",
               "<path d='M60 10H90V40H60Z' fill='#f00'/><path d='M60 50H90V60H60Z' fill='#00f' opacity='.4'/>");
         ASSERT_EQ(Bake(), "");
@@ -217,6 +220,26 @@ TEST_P(DisplayTest, SlicesKeepTheirBordersAndLeaveNoSeams) {
     for (int step = -180; step <= 180; ++step) {
         ASSERT_THAT(At({step, step * 0.72}), LooksLike(0x000080)) << step;
         ASSERT_THAT(At({step, 147}), LooksLike(0x800000)) << step;
+    }
+}
+
+TEST_P(DisplayTest, PicturesThatPointAreMirroredWhereTheLanguageReadsFromTheRight) {
+    Engine engine;
+    engine.SetScreen(&*m_display);
+    // Both are red at the top left, but one of them points.
+    for (const auto& [name, x] : {std::pair{"Pointer", -150.0F}, std::pair{"Flag", 150.0F}}) {
+        Node& node = engine.Root().AddChild(name, {x, 0});
+        node.SetSize({100, 100});
+        node.Add<Image>(Find(name));
+    }
+    for (const auto& [language, mirrored] : {std::pair{"en", false}, std::pair{"de", false}, std::pair{"ar", true},
+                                             std::pair{"fa", true}, std::pair{"he", true}}) {
+        m_resources->Text().SetLanguage(language);
+        engine.ComposeFrame();
+        m_shot = engine.CaptureScreen();
+        EXPECT_THAT(At({-175, 25}), LooksLike(mirrored ? kBlue : kRed)) << language;
+        EXPECT_THAT(At({-125, 25}), LooksLike(mirrored ? kRed : kBlue)) << language;
+        EXPECT_THAT(At({125, 25}), LooksLike(kRed)) << language << ": a picture that does not point stays as it is";
     }
 }
 

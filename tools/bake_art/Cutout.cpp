@@ -140,7 +140,8 @@ Cutout Trim(const Drawing& drawing, const std::string& path, const Bitmap& bitma
                       .outline = drawing.outline,
                       .ink = Fractions(ink, whole),
                       .opaque = Fractions(AwayFromSoftEdges(LargestOpaqueBox(Halve(bitmap)), whole), whole),
-                      .plainPixel = isPlain ? bitmap.pixels.front() : 0},
+                      .plainPixel = isPlain ? bitmap.pixels.front() : 0,
+                      .points = drawing.points},
             .cell = Crop(bitmap, (ink.left - kGutter) * kFine, (ink.top - kGutter) * kFine, cellSide(ink.Width()),
                          cellSide(ink.Height())),
             .inkSize = {ink.Width(), ink.Height()}};

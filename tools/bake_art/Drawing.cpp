@@ -46,6 +46,7 @@ void Read(Drawing& drawing) {
     drawing.digest = Digest(drawing.path + drawing.svg);
     drawing.atlas = root.attribute("data-atlas").as_string(group.c_str());
     drawing.mayTouchEdge = root.attribute("data-bleed").as_bool() || root.attribute("data-slice");
+    drawing.points = root.attribute("data-points").as_bool();
     if (const auto white = root.attribute("data-white")) drawing.whitePath = ResourcePath(drawing, white.value());
 
     const auto [x, y, width, height] = FourNumbers(drawing, root, "viewBox");

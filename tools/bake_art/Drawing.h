@@ -27,6 +27,7 @@ struct Drawing {
     /// How far in from its edges its dark rim reaches, in canvas units.
     float outline = 0;
     bool mayTouchEdge = false;
+    bool points = false;
 
     std::runtime_error Error(const std::string& problem) const {
         return std::runtime_error(file.string() + ": " + problem);

@@ -266,8 +266,12 @@ def full_size_icons():
     }
 
 
+# They point along the line of reading, so they turn where it runs from the right.
+POINTING = {"Back", "Next", "Return"}
+
+
 def icon(name, size, body):
-    write_sprite(GROUP, "Icon" + name, size, body)
+    write_sprite(GROUP, "Icon" + name, size, body, **({"points": "true"} if name in POINTING else {}))
 
 
 def write_coins():

@@ -32,7 +32,7 @@ def write_sprite(group, name, size, body, **settings):
     """Writes one sprite into the folder named on the command line.
 
     `body` is SVG markup around the sprite's centre, y down. Shapes are outlined in ink unless they say otherwise.
-    `settings` become the root's data- attributes: slice, outline, white, atlas, bleed.
+    `settings` become the root's data- attributes: slice, outline, white, atlas, bleed, points.
     """
     width, height = size
     attributes = "".join(f' data-{key}="{value}"' for key, value in settings.items())

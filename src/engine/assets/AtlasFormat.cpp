@@ -10,7 +10,7 @@
 namespace solvarra::atlas {
 namespace {
 
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 /// Higher levels take several times as long for a few per cent.
 constexpr int kCompressionLevel = 9;
 /// Keeps a damaged count from asking for all the memory there is.

@@ -54,6 +54,8 @@ struct Entry {
     Rect opaque;
     /// The one pixel value of a sprite that has no other, which can be drawn without a texture; otherwise 0.
     std::uint32_t plainPixel = 0;
+    /// It points left or right, and is mirrored where the language reads from the right.
+    bool points = false;
 };
 
 struct Index {

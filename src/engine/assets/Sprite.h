@@ -19,6 +19,9 @@ struct Sprite {
     Borders slice;
     /// How far in from its edges its rim reaches, in canvas units: what is written on it keeps inside that.
     float outline = 0;
+    /// It points left or right, as a chevron or a back arrow does, so it is mirrored where the language reads from the
+    /// right.
+    bool points = false;
     /// Its place in the sprite library, which knows where its pixels are.
     int index = 0;
 

@@ -35,6 +35,7 @@ SpriteLibrary::SpriteLibrary(const std::string& assetFolder)
                              .size = entry.size,
                              .slice = entry.slice,
                              .outline = entry.outline,
+                             .points = entry.points,
                              .index = static_cast<int>(m_sprites.size())});
     }
 }

@@ -78,7 +78,7 @@ bool IsRightToLeftLetter(const Character& character) {
 /// In a right-to-left language one such letter is enough, since a sentence may begin with a name in Latin letters.
 /// Elsewhere the first letter decides. Bare numbers always run left to right.
 bool RunsRightToLeft(std::span<const Character> characters, const std::string& language) {
-    const bool languageDoes = pango_language_matches(pango_language_from_string(language.c_str()), "ar;fa;he");
+    const bool languageDoes = LanguageReadsRightToLeft(language);
     const auto decisive = std::ranges::find_if(characters, languageDoes ? IsRightToLeftLetter : IsLetter);
     return decisive != characters.end() && IsRightToLeftLetter(*decisive);
 }
@@ -111,6 +111,10 @@ bool ShareFace(std::span<Character> characters, const Font& font, const FontBook
 }
 
 }  // namespace
+
+bool LanguageReadsRightToLeft(const std::string& language) {
+    return pango_language_matches(pango_language_from_string(language.c_str()), "ar;fa;he");
+}
 
 Paragraph::Paragraph(const TextRequest& request, const std::string& language, const FontBook& book) {
     for (const StyledCharacter& styled : ParseText(request.text, request.markup)) m_characters.push_back({styled});

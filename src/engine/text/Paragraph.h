@@ -14,6 +14,9 @@ struct Font;
 class FontBook;
 struct TextRequest;
 
+/// Arabic, Persian and Hebrew, by their tags.
+bool LanguageReadsRightToLeft(const std::string& language);
+
 /// A label's text made ready for shaping: its direction is settled, and so is the face of every character.
 class Paragraph {
 public:

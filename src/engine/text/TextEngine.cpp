@@ -50,6 +50,7 @@ TextRequest LayoutKey(TextRequest request) {
 struct TextEngine::State {
     std::string fontFolder;
     Typography typography;
+    bool readsRightToLeft = false;
     std::unordered_map<TextRequest, TextLayout, HashOfText> layouts;
 
     const TextLayout& LayOut(const TextRequest& request) {
@@ -75,10 +76,15 @@ const Font* TextEngine::FindFont(std::string_view path) const {
 void TextEngine::SetLanguage(std::string_view tag) {
     if (tag != m_state->typography.language) m_state->layouts.clear();
     m_state->typography.language = tag;
+    m_state->readsRightToLeft = LanguageReadsRightToLeft(m_state->typography.language);
 }
 
 const std::string& TextEngine::Language() const {
     return m_state->typography.language;
+}
+
+bool TextEngine::ReadsRightToLeft() const {
+    return m_state->readsRightToLeft;
 }
 
 void TextEngine::SetNames(const std::vector<std::string>& names) {

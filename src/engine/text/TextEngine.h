@@ -41,6 +41,8 @@ public:
     /// A tag such as "ja" or "zh-TW". It chooses glyph forms, line breaking and the direction of paragraphs.
     void SetLanguage(std::string_view tag);
     const std::string& Language() const;
+    /// Whether the language reads from the right, as Arabic, Persian and Hebrew do.
+    bool ReadsRightToLeft() const;
     /// Names that no line breaks inside, such as the game's own, which the language's line breaker may not know. Lines
     /// still break at their spaces and hyphens, and a box too narrow for one of their words still breaks it rather
     /// than let it overflow.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextEngine.h"
 
 namespace solvarra {
 namespace {
@@ -68,6 +70,12 @@ Rect Image::FilledPart(Rect rect) const {
 void Image::Draw(DrawCommand command, DrawList& list) const {
     if (!m_sprite || command.rect.IsEmpty()) return;
     command.sprite = m_sprite;
+    // Screens are not mirrored where the language reads from the right, but what points along the line of reading is,
+    // about its own middle, as the arrows in texts are.
+    if (m_sprite->points && Resources::Instance().Text().ReadsRightToLeft()) {
+        const float middle = command.rect.Centre().x;
+        command.transform = command.transform * Transform{.xAxis = {-1, 0}, .yAxis = {0, 1}, .origin = {2 * middle, 0}};
+    }
     if (m_keepsAspect) command.rect = FitInside(command.rect, m_sprite->size);
     const Borders& slice = m_sprite->slice;
     if (m_fillAmount == 1 && slice == Borders()) {

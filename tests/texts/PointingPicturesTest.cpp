@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "framework/LocalizeManager.h"
+#include "framework/MessageManager.h"
+#include "framework/PopupManager.h"
+#include "popups/settings/OptionPopup.h"
+#include "services/PluginManager.h"
+#include "state/GameManager.h"
+#include "support/GameTest.h"
+
+namespace solvarra {
+namespace {
+
+/// The pictures that point along a line of reading: the chevrons at the end of a row, the back arrows.
+constexpr std::array<std::string_view, 3> kPointing = {"IconNext", "IconBack", "IconReturn"};
+
+struct Reading {
+    eLanguageType language;
+    bool fromTheRight;
+};
+
+class PicturesThatPoint : public GameTest, public testing::WithParamInterface<Reading> {
+protected:
+    static void UseLanguage() {
+        LocalizeManager& texts = LocalizeManager::Instance();
+        texts.SetCurrLanguage(GetParam().language);
+        texts.Clear();
+        texts.LoadLocalization();
+    }
+
+    /// Every pointing picture on the screen is mirrored where the language reads from the right, and no other one is.
+    void ExpectTurned(std::string_view screen) {
+        Shot(Format("{0}-{1}", screen, GetParam().language));
+        int pointing = 0;
+        std::string wrong;
+        for (const DrawCommand& command : Engine::Instance().ComposeFrame().commands) {
+            if (!command.sprite) continue;
+            const bool points = std::ranges::find(kPointing, command.sprite->name) != kPointing.end();
+            const bool mirrored = command.transform.xAxis.x * command.transform.yAxis.y < 0;
+            pointing += points ? 1 : 0;
+            // Other pictures may face either way, as the animals do; the icons among them never turn.
+            const bool checked = points || command.sprite->name.starts_with("Icon");
+            if (checked && mirrored != (points && GetParam().fromTheRight)) wrong += " " + command.sprite->name;
+        }
+        EXPECT_GT(pointing, 0) << screen << " shows no picture that points";
+        EXPECT_EQ(wrong, "") << screen << ": these point the wrong way";
+    }
+};
+
+TEST_P(PicturesThatPoint, AreMirroredWhereTheLanguageReadsFromTheRight) {
+    SaveGame();
+    StartStage();
+    UseLanguage();
+    PluginManager::Instance().Init();
+    PluginManager::Instance().makerLinks() = {.storePage = "maker", .otherGames = {{"Second", "", {"second"}}}};
+    PopupManager::Instance().Show<OptionPopup>();
+    WaitFor("CloseText");
+    Wait(1);
+    ExpectTurned("settings");
+    Tap("BtnPelloran");
+    WaitFor("BtnEntry1");
+    Wait(1);
+    ExpectTurned("other-games");
+
+    const auto inRestaurant = [this] {
+        StartInRestaurant([](GameManager& game) {
+            LocalizeManager::Instance().SetCurrLanguage(GetParam().language);
+            game.restaurantData().SetCheckAlreadyInvite_Solvarra(true);
+        });
+    };
+    inRestaurant();
+    Tap("BtnSolvarra");
+    WaitFor("BtnGoHome");
+    Wait(1);
+    ExpectTurned("market");
+
+    inRestaurant();
+    GameManager& game = GameManager::Instance();
+    game.reportData().AddFood(game.dayCount(), 12);
+    game.reportData().AddSales(game.dayCount(), 3400);
+    game.SetGameStatusType(eGameStatusType::Report);
+    Send(eMessageReceiver::GameMain, eMessageType::GameMain_ShowReportPopup);
+    WaitFor("MoreIcon");
+    Wait(25);
+    ExpectTurned("report");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PicturesThatPoint,
+                         testing::Values(Reading{eLanguageType::English, false}, Reading{eLanguageType::German, false},
+                                         Reading{eLanguageType::Arabic, true}, Reading{eLanguageType::Persian, true},
+                                         Reading{eLanguageType::Hebrew, true}),
+                         [](const testing::TestParamInfo<Reading>& reading) {
+                             return std::string(EnumName(reading.param.language));
+                         });
+
+}  // namespace
+}  // namespace solvarra
