@@ -310,6 +310,9 @@ TEST_F(TextEngineTest, ArrowsPointTheWayTheLanguageReads) {
         {"he", "<color=#FF0000>▶</color> מנות שנמכרו", {"▶", "◀"}, false},
         {"de", "Silber <color=#FF0000>→</color> Gold", {"→", "←"}, true},
         {"he", "כסף <color=#FF0000>→</color> זהב", {"→", "←"}, false},
+        // An arrow follows the words around it, whichever way the paragraph runs.
+        {"en", "Tip: כסף <color=#FF0000>→</color> זהב", {"→", "←"}, false},
+        {"he", "כסף: Silver <color=#FF0000>→</color> Gold", {"→", "←"}, true},
     };
     const auto shapeOf = [this](const std::string& text) {
         return ThirdsOf(engine.Draw(Request(text, {1000, 200}, "Font/FontDefault"), 1), kRed);
