@@ -54,8 +54,9 @@ struct Entry {
     Rect opaque;
     /// The one pixel value of a sprite that has no other, which can be drawn without a texture; otherwise 0.
     std::uint32_t plainPixel = 0;
-    /// It points left or right, and is mirrored where the language reads from the right.
-    bool points = false;
+    /// 1 if it points left or right, and is mirrored where the language reads from the right. A whole word, so that
+    /// the entry, written as it lies in memory, has no padding of unknown bytes.
+    std::uint32_t points = 0;
 };
 
 struct Index {

@@ -35,7 +35,7 @@ SpriteLibrary::SpriteLibrary(const std::string& assetFolder)
                              .size = entry.size,
                              .slice = entry.slice,
                              .outline = entry.outline,
-                             .points = entry.points,
+                             .points = entry.points != 0,
                              .index = static_cast<int>(m_sprites.size())});
     }
 }
