@@ -260,7 +260,7 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     Tap("BtnSound");
     WaitUntil([&] { return Shows("Message/Desc"); }, "the message");
     EXPECT_EQ(TextOf("Message/Desc"),
-              Localize("SystemMessage_SaveFailed_NotPermitted", OutsideText{PathOf("store.json")}));
+              Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{PathOf("store.json")}));
     EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("is not written over")));
     TearDown();
     desktop.reset();
