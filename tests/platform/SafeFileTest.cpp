@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 
 class SafeFileTest : public testing::Test {
 protected:
-    /// What writing the new save takes. Only this order survives a power cut, which no test can stage.
-    const std::vector<std::string> kCalls = {"open",  "write",  "write",       "write",        "fsync",
+    /// What writing the new save takes, after a look that no file which is not to be written over stands at its name.
+    /// Only this order survives a power cut, which no test can stage.
+    const std::vector<std::string> kCalls = {"look",  "open",   "write",       "write",        "write", "fsync",
                                              "close", "rename", "open folder", "fsync folder", "close"};
     const int kRename = static_cast<int>(std::ranges::find(kCalls, "rename") - kCalls.begin());
     const std::string kOld = std::string(100, 'o');

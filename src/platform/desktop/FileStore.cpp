@@ -63,6 +63,10 @@ private:
     bool m_inObject = false;
 };
 
+/// The game numbers its damaged copies from 1, one after another: no longer number is one of its own, and with these
+/// digits, the longest name of a copy is one that every file system takes.
+constexpr std::size_t kMostDigits = 18;
+
 /// Orders the numbers of damaged copies, written in decimal without leading zeros, by their value: they are as long
 /// as their names let them be, and the next one is always larger.
 struct ByValue {
@@ -72,6 +76,7 @@ struct ByValue {
 };
 using CopyNumbers = std::set<std::string, ByValue>;
 
+/// The number after this one, or "1" after the largest that the game gives.
 std::string NextNumber(std::string number) {
     for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
         if (*digit != '9') {
@@ -80,19 +85,22 @@ std::string NextNumber(std::string number) {
         }
         *digit = '0';
     }
-    return '1' + number;
+    return number.size() < kMostDigits ? '1' + number : "1";
 }
 
-/// The numbers of the damaged copies of `path` that lie beside it, as far as the folder can be read through.
+bool IsCopyNumber(std::string_view number) {
+    return !number.empty() && number.size() <= kMostDigits && number.front() != '0' &&
+           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// The numbers of the damaged copies of `path` that lie beside it, as far as the folder can be listed.
 CopyNumbers DamagedCopies(const fs::path& path, std::error_code& error) {
     const std::string prefix = path.filename().string() + ".damaged-";
     CopyNumbers numbers;
     for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (!name.starts_with(prefix)) continue;
-        const std::string_view number = std::string_view(name).substr(prefix.size());
-        if (!number.empty() && number.front() != '0' &&
-            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        if (const std::string_view number = std::string_view(name).substr(prefix.size()); IsCopyNumber(number)) {
             numbers.emplace(number);
         }
     }
@@ -103,11 +111,35 @@ std::string TextOf(const KeyValueStore::Map& values) {
     return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
-/// The device and number of the file at `path`, if there is one there.
-std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
+/// What a look at a name, which follows no link, found there.
+struct Look {
+    /// The errno of a look that failed.
+    int error = 0;
+    std::pair<dev_t, ino_t> identity{};
+    bool folder = false;
+
+    /// Nothing is there, nor can be: no file, or no folder on the way to it.
+    bool IsAbsent() const { return error == ENOENT || error == ENOTDIR; }
+};
+
+Look LookAt(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-    return std::pair(status.st_dev, status.st_ino);
+    if (::lstat(path.c_str(), &status) != 0) return {errno};
+    return {0, {status.st_dev, status.st_ino}, S_ISDIR(status.st_mode)};
+}
+
+bool IsPlainFile(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Gives the file a new name that nothing has yet, and answers 0 or the errno: EEXIST where the name is taken.
+int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot rename so: nothing but the game names its copies.
+    if (const Look there = LookAt(to); !there.IsAbsent()) return there.error == 0 ? EEXIST : there.error;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 /// The file is there, but the user may not open it: another account's, say.
@@ -120,6 +152,11 @@ std::string FolderOf(const std::string& path) {
     return fs::absolute(path, ignored).parent_path().string();
 }
 
+std::string AbsoluteOf(const std::string& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).string();
+}
+
 WriteFailure FailureOf(int error, const std::string& path) {
     return FailureIn(error, FolderOf(path));
 }
@@ -128,29 +165,32 @@ WriteFailure FailureOf(int error, const std::string& path) {
 
 FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     : KeyValueStore(watch, kind), m_path(std::move(path)) {
-    std::error_code ignored;
-    if (!fs::exists(fs::symlink_status(m_path, ignored))) return;
+    const Look look = LookAt(m_path);
+    if (look.IsAbsent()) return;
+    if (look.error != 0) {
+        // A name that cannot be looked at may well hold the player's game.
+        LeaveAlone(Found::Unreadable, std::nullopt, look.error);
+        return;
+    }
+    if (look.folder) {
+        // The player's, or another program's: it holds no store, and nothing in it is the game's to move.
+        LeaveAlone(Found::NotPermitted, look.identity, EISDIR);
+        return;
+    }
     int readError = 0;
-    const ReadOutcome outcome = Read(readError);
-    if (outcome == ReadOutcome::Read) return;
-
+    switch (Read(readError)) {
+        case Content::Store: return;
+        case Content::Unreadable:
+            // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
+            LeaveAlone(Found::Unreadable, look.identity, readError);
+            return;
+        case Content::NotPermitted: LeaveAlone(Found::NotPermitted, look.identity, EACCES); return;
+        case Content::Damaged: break;
+    }
     m_values.clear();
-    if (outcome == ReadOutcome::Failed) {
-        // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
-        m_notPermitted = IdentityOf(m_path);
-        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", m_path,
-                   std::strerror(readError));
-        ReportDamaged(m_path, StoreNewsKind::Unreadable, std::strerror(readError));
-        return;
-    }
-    if (IsNotPermitted(m_path)) {
-        m_notPermitted = IdentityOf(m_path);
-        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
-                   std::strerror(EACCES));
-        ReportDamaged(m_path, StoreNewsKind::NotPermitted);
-        return;
-    }
-    m_damaged = IdentityOf(m_path);
+    m_found = Found::Damaged;
+    m_identity = look.identity;
+    std::error_code ignored;
     m_aside = NameDamagedCopy(ignored);
     // Told before it is moved, so that no end of the process in between loses the news, and told also where it cannot
     // be moved yet.
@@ -158,7 +198,22 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     SetDamagedAside();
 }
 
-ReadOutcome FileStore::Read(int& error) {
+void FileStore::LeaveAlone(Found why, std::optional<Identity> identity, int error) {
+    m_values.clear();
+    m_found = why;
+    m_identity = identity;
+    if (why == Found::Unreadable) {
+        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", m_path,
+                   std::strerror(error));
+        ReportDamaged(m_path, StoreNewsKind::Unreadable, std::strerror(error));
+    } else {
+        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
+                   std::strerror(error));
+        ReportDamaged(m_path, StoreNewsKind::NotPermitted);
+    }
+}
+
+FileStore::Content FileStore::Read(int& error) {
     // A network home may fail for a moment.
     constexpr int kAttempts = 4;
     auto pause = std::chrono::milliseconds(50);
@@ -167,31 +222,62 @@ ReadOutcome FileStore::Read(int& error) {
         error = 0;
         try {
             FileRead read = ReadPlainFile(m_path, kMostBytesRead);
-            if (read.outcome == ReadOutcome::Read) {
-                FlatReader reader(m_values);
-                return json::sax_parse(read.content, &reader) ? ReadOutcome::Read : ReadOutcome::NotAFile;
+            switch (read.outcome) {
+                case ReadOutcome::Read: {
+                    FlatReader reader(m_values);
+                    return json::sax_parse(read.content, &reader) ? Content::Store : Content::Damaged;
+                }
+                // The open was refused, whatever the file's permissions say: a security module's rule, say.
+                case ReadOutcome::NotPermitted: return Content::NotPermitted;
+                case ReadOutcome::Failed: error = read.error; break;
+                // A link to nowhere, a pipe, a device, or more than a store would be.
+                case ReadOutcome::Absent:
+                case ReadOutcome::NotAFile:
+                case ReadOutcome::TooLarge: return Content::Damaged;
             }
-            if (read.outcome != ReadOutcome::Failed) return read.outcome;
-            error = read.error;
         } catch (const std::bad_alloc&) {
             error = ENOMEM;
         } catch (const std::exception&) {
             // A name that the file system does not take: the file cannot be read.
-            return ReadOutcome::NotAFile;
+            return Content::Damaged;
         }
-        if (attempt == kAttempts) return ReadOutcome::Failed;
+        if (attempt == kAttempts) return Content::Unreadable;
         std::this_thread::sleep_for(pause);
     }
 }
 
-std::optional<WriteFailure> FileStore::Write() {
-    // Also a file that was put there after the start. Once the one found then has gone, the store may be written again.
-    if ((m_notPermitted && IdentityOf(m_path) == m_notPermitted) || IsNotPermitted(m_path)) {
-        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
-        std::error_code ignored;
-        return WriteFailure{WriteProblem::FileNotPermitted, fs::absolute(m_path, ignored).string()};
+std::optional<WriteFailure> FileStore::RefusalToWrite() {
+    const Look look = LookAt(m_path);
+    if (look.IsAbsent()) {
+        m_found = Found::Read;
+        return std::nullopt;
     }
-    m_notPermitted.reset();
+    if (look.error != 0) {
+        Log::Error("FileStore:: Write - {0} cannot be looked at now: {1}. It is not written over.", m_path,
+                   std::strerror(look.error));
+        return WriteFailure{WriteProblem::FileUnreadable, AbsoluteOf(m_path)};
+    }
+    const bool leftAlone = m_found == Found::NotPermitted || m_found == Found::Unreadable;
+    // Where the first look failed, the file that it could not see is the one that is there now.
+    if (leftAlone && !m_identity) m_identity = look.identity;
+    if (leftAlone && look.identity == m_identity) {
+        Log::Error("FileStore:: Write - {0} {1}, and is not written over", m_path,
+                   m_found == Found::Unreadable ? "could not be read" : "may not be opened");
+        return WriteFailure{
+            m_found == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted,
+            AbsoluteOf(m_path)};
+    }
+    // The one found at the start has gone. The one there now may be another account's, put there later.
+    if (leftAlone) m_found = Found::Read;
+    if (look.folder || IsNotPermitted(m_path)) {
+        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
+        return WriteFailure{WriteProblem::FileNotPermitted, AbsoluteOf(m_path)};
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> FileStore::Write() {
+    if (std::optional<WriteFailure> refusal = RefusalToWrite()) return refusal;
     if (const int error = SetDamagedAside(); error != 0) return FailureOf(error, m_path);
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
@@ -203,21 +289,37 @@ std::optional<WriteFailure> FileStore::Write() {
 }
 
 int FileStore::SetDamagedAside() {
-    // The player may have moved it away, or put another file in its place.
-    if (!m_damaged || IdentityOf(m_path) != m_damaged) {
-        m_damaged.reset();
-        return 0;
-    }
+    if (m_found != Found::Damaged) return 0;
     std::error_code error;
-    if (m_aside.empty() || IdentityOf(m_aside)) m_aside = NameDamagedCopy(error);
-    if (!error && ::rename(m_path.c_str(), m_aside.c_str()) != 0) error.assign(errno, std::generic_category());
+    // A name taken in the meantime is never replaced: the next free one is taken instead.
+    for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+        // The player may have moved it away, or put another file in its place.
+        const Look look = LookAt(m_path);
+        if (look.IsAbsent() || (look.error == 0 && look.identity != m_identity)) {
+            m_found = Found::Read;
+            return 0;
+        }
+        if (look.error != 0) {
+            error.assign(look.error, std::generic_category());
+            break;
+        }
+        if (m_aside.empty()) m_aside = NameDamagedCopy(error);
+        if (error) break;
+        if (const int renamed = RenameWithoutReplacing(m_path, m_aside); renamed == EEXIST) {
+            m_aside.clear();
+        } else {
+            error.assign(renamed, std::generic_category());
+            if (!error) break;
+        }
+    }
+    if (!error && m_aside.empty()) error.assign(EEXIST, std::generic_category());
     if (error) {
         Log::Error("FileStore:: SetDamagedAside - {0} is damaged and cannot be set aside: {1}. It is not written over.",
                    m_path, error.message());
         return error.value();
     }
     Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", m_path, m_aside);
-    m_damaged.reset();
+    m_found = Found::Read;
     DropOldDamagedCopies(m_aside);
     return 0;
 }
@@ -231,7 +333,7 @@ std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string&
     std::error_code error;
     if (where.empty()) where = NameDamagedCopy(error);
     if (error) {
-        Log::Error("FileStore:: KeepApart - {0} cannot be read through: {1}", FolderOf(m_path), error.message());
+        Log::Error("FileStore:: KeepApart - no name beside {0} can be looked at: {1}", m_path, error.message());
         return FailureOf(error.value(), m_path);
     }
     const WriteResult result = ReplaceFile(where, TextOf(values));
@@ -243,19 +345,44 @@ std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string&
 
 std::string FileStore::NameDamagedCopy(std::error_code& error) const {
     const CopyNumbers numbers = DamagedCopies(m_path, error);
-    if (error) return {};
-    return Format("{0}.damaged-{1}", m_path, numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin()));
+    if (!error) {
+        const std::string number = numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin());
+        if (number != "1" || numbers.empty()) return Format("{0}.damaged-{1}", m_path, number);
+    }
+    // A folder that may be searched but not listed, or numbers run out: the first name that is free.
+    constexpr int kMostLooks = 10'000;
+    std::string number = "1";
+    for (int looks = 0; looks < kMostLooks; ++looks, number = NextNumber(number)) {
+        const std::string name = Format("{0}.damaged-{1}", m_path, number);
+        const Look look = LookAt(name);
+        if (look.IsAbsent()) {
+            error.clear();
+            return name;
+        }
+        if (look.error != 0) {
+            error.assign(look.error, std::generic_category());
+            return {};
+        }
+    }
+    error.assign(EEXIST, std::generic_category());
+    return {};
 }
 
 void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
     // What a folder that cannot be read through shows may be dropped all the same: a copy with as many newer ones
     // among those is as old among all of them.
-    std::error_code ignored;
-    CopyNumbers numbers = DamagedCopies(m_path, ignored);
+    std::error_code error;
+    CopyNumbers numbers = DamagedCopies(m_path, error);
+    if (error) {
+        Log::Warning("FileStore:: DropOldDamagedCopies - {0} cannot be listed: {1}. Older damaged copies may be kept.",
+                     FolderOf(m_path), error.message());
+    }
     const std::string prefix = m_path + ".damaged-";
     if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
+    // Only the plain files that the game set aside: a folder of that name is the player's, with all that it holds.
+    std::erase_if(numbers, [&](const std::string& number) { return !IsPlainFile(prefix + number); });
     while (std::ssize(numbers) > kDamagedCopiesKept - 1) {
-        fs::remove_all(prefix + *numbers.begin(), ignored);
+        ::unlink((prefix + *numbers.begin()).c_str());
         numbers.erase(numbers.begin());
     }
 }
