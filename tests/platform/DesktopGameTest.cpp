@@ -415,8 +415,10 @@ TEST_F(DesktopGame, WithoutAHomeThePlayerIsToldThatTheGameCannotBeSaved) {
             EXPECT_EQ(log.TakeLines().size(), data.empty() ? 0U : 1U);
         }
         Start();
-        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_NoHome"); },
-                  "the message");
+        // The folder that is none is named.
+        const std::string told =
+            data.empty() ? Localize("SystemMessage_NoHome") : Localize("SystemMessage_NoFolder", OutsideText{data});
+        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
         Wait(1);
         Shot("NoHome");
         Tap("BtnConfirm");
