@@ -29,6 +29,9 @@ if(SOLVARRA_SANITIZE)
     target_compile_options(solvarra-options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(solvarra-options INTERFACE SOLVARRA_SANITIZE)
     target_link_options(solvarra-options INTERFACE ${sanitizers})
+    # Every program, the tests, the fuzzer and the tools too, starts with the game's own sanitizer options.
+    target_sources(solvarra-options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/../tools/sanitizers/DefaultOptions.cpp>)
 endif()
 
 # Sets `result` to every source file below the given folders.

@@ -41,13 +41,15 @@ enum class StoreNewsKind {
     NotPermitted,
     /// Its file could not be read this time, though it was tried again; it is left as it is.
     Unreadable,
-    /// There is no folder for it: nothing is kept after the game ends.
+    /// There is no folder for it: nothing is kept after the game ends. The path is where the folder would be, or empty
+    /// where the account has no home.
     NoFolder,
 };
 
 struct DamagedCopy {
     StoreKind kind = StoreKind::Game;
-    /// The file that holds what could not be read, the file that may not be opened, or empty where there are no files.
+    /// The file that holds what could not be read, the file that may not be opened, or where there is no folder, the
+    /// path that is none; empty where there are no files at all.
     std::string path;
     StoreNewsKind news = StoreNewsKind::Damaged;
     /// Why a file could not be read, as the system says it.

@@ -117,6 +117,10 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
         {"a save that cannot be deciphered", {{"store.json", unreadable}}, {"SystemMessage_SaveDamaged"}, 1},
         {"a store larger than memory", {{"store.json", ""}}, {"SystemMessage_SaveDamaged"}, 1},
         {"the records", {{"records.json", "[[[["}}, {"SystemMessage_RecordsDamaged"}, 2},
+        {"records that the game cannot take",
+         {{"records.json", R"({"alltime/leaderboard_ranking": "always 99999999999999999999999999"})"}},
+         {"SystemMessage_RecordsDamaged"},
+         2},
         {"the store, the backup and the records",
          {{"store.json", "{"}, {"backup.json", "{"}, {"records.json", "[[[["}},
          {"SystemMessage_SaveDamaged", "SystemMessage_RecordsDamaged"},
@@ -464,8 +468,10 @@ TEST_F(DesktopGame, WithoutAHomeThePlayerIsToldThatTheGameCannotBeSaved) {
             EXPECT_EQ(log.TakeLines().size(), data.empty() ? 0U : 1U);
         }
         Start();
-        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_NoHome"); },
-                  "the message");
+        // The folder that is none is named.
+        const std::string told =
+            data.empty() ? Localize("SystemMessage_NoHome") : Localize("SystemMessage_NoFolder", OutsideText{data});
+        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
         Wait(1);
         Shot("NoHome");
         Tap("BtnConfirm");

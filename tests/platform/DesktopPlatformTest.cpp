@@ -621,8 +621,9 @@ TEST_F(DataFolderHold, AHomeThatIsNoFolderIsToldAtTheStart) {
         const auto start = [&](const StepCheck& check) {
             check(unsetenv("XDG_DATA_HOME") == 0 && setenv("HOME", home.c_str(), 1) == 0);
             DesktopPlatform game({UserDataFolder(), 1, "English", &clock});
-            check(game.Watch().TakeDamaged() ==
-                  std::vector<DamagedCopy>{{StoreKind::Game, "", StoreNewsKind::NoFolder}});
+            check(
+                game.Watch().TakeDamaged() ==
+                std::vector<DamagedCopy>{{StoreKind::Game, home + "/.local/share/solvarra", StoreNewsKind::NoFolder}});
             game.Store().Set("SaveData", "day 1");
             game.Store().Flush();
             const std::vector<std::string> lines = log.TakeLines();

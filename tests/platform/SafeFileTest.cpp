@@ -126,11 +126,8 @@ TEST_F(SafeFileTest, AReadOnlyFolderKeepsTheOldSave) {
 
 TEST_F(SafeFileTest, AWriteThatTakesNothingFailsAndKeepsTheOldSave) {
     std::optional<Saboteur> saboteur;
-    // Should the save go on asking for ever, the alarm ends it.
-    EXPECT_EQ(SaveInChild([&] {
-                  alarm(10);
-                  saboteur.emplace("write", Saboteur::kNothing);
-              }),
+    // Should the save go on asking for ever, its limit ends it.
+    EXPECT_EQ(SaveInChild([&] { saboteur.emplace("write", Saboteur::kNothing); }, {.limit = std::chrono::seconds(10)}),
               kEndsFailedAndSaidSo);
     ExpectNextStartFinds(kOld);
 }

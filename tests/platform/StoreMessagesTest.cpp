@@ -58,6 +58,12 @@ TEST_P(StoreMessages, FilesLeftAsTheyAreAndNoHome) {
     Tells("SaveFailed_TooLarge", Localize("SystemMessage_SaveFailed_TooLarge", OutsideText{kFolder}));
 }
 
+TEST_P(StoreMessages, APathThatIsNoFolder) {
+    platform.watch.FoundDamaged({StoreKind::Game, std::string(kFolder), StoreNewsKind::NoFolder});
+    Start();
+    Tells("NoFolder", Localize("SystemMessage_NoFolder", OutsideText{kFolder}));
+}
+
 TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     const std::string error = "Input/output error";
     platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <ostream>
 #include <sstream>
 #include <thread>
@@ -16,6 +18,20 @@ namespace {
 // Exit codes that no step number reaches.
 constexpr int kNotThePlayer = 250;
 constexpr int kOtherSteps = 251;
+constexpr int kThrew = 252;
+
+/// Runs the child's body. Nothing it throws may leave the child: it would go on running the rest of the suite beside
+/// the parent.
+int RunBody(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The child threw: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "The child threw something that is no exception\n");
+    }
+    return kThrew;
+}
 
 }  // namespace
 
@@ -31,6 +47,7 @@ void PrintTo(const ChildEnd& end, std::ostream* out) {
             break;
         case ChildEnd::Way::OutOfTime: *out << "did not end in time, and was killed"; break;
         case ChildEnd::Way::NotThePlayer: *out << "could not take on the player's account"; break;
+        case ChildEnd::Way::Threw: *out << "threw an exception (what it said is on the error output)"; break;
     }
 }
 
@@ -42,7 +59,7 @@ Child::Child(const std::function<int()>& body, const ChildOptions& options)
         (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0)) {
         ::_exit(kNotThePlayer);
     }
-    ::_exit(body());
+    ::_exit(RunBody(body));
 }
 
 Child::~Child() {
@@ -68,6 +85,7 @@ ChildEnd Child::Wait() {
     if (ended < 0) return ChildEnd::Exit(-1);
     if (WIFSIGNALED(status)) return ChildEnd::Signal(WTERMSIG(status));
     if (WEXITSTATUS(status) == kNotThePlayer) return {ChildEnd::Way::NotThePlayer};
+    if (WEXITSTATUS(status) == kThrew) return {ChildEnd::Way::Threw};
     return ChildEnd::Exit(WEXITSTATUS(status));
 }
 

@@ -28,7 +28,7 @@ struct ChildOptions {
 
 /// How a process of its own ended.
 struct ChildEnd {
-    enum class Way { Exited, Signalled, OutOfTime, NotThePlayer };
+    enum class Way { Exited, Signalled, OutOfTime, NotThePlayer, Threw };
     Way way = Way::Exited;
     /// The exit code, or the signal.
     int number = 0;
@@ -39,8 +39,8 @@ struct ChildEnd {
 };
 void PrintTo(const ChildEnd& end, std::ostream* out);
 
-/// A process of its own, forked at once, that runs `body` and exits with what it answers. One that is not waited for
-/// is killed with its owner.
+/// A process of its own, forked at once, that runs `body` and exits with what it answers, or ends as `Threw` where the
+/// body throws. One that is not waited for is killed with its owner.
 class Child {
 public:
     explicit Child(const std::function<int()>& body, const ChildOptions& options = {});

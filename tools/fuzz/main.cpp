@@ -26,11 +26,6 @@ std::size_t CopyOut(std::string_view text, std::uint8_t* out, std::size_t maxSiz
 
 }  // namespace
 
-/// Reading a save makes so many small strings that the usual bookkeeping would take most of the time.
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=16:malloc_context_size=6";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     constexpr std::string_view kWriteSeeds = "--write-seeds=";
     for (const std::string_view argument : std::span(*arguments, static_cast<std::size_t>(*count))) {

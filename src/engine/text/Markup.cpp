@@ -3,11 +3,11 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 
 #include "engine/core/Strings.h"
+#include "engine/text/Characters.h"
 
 namespace solvarra {
 namespace {
@@ -80,18 +80,9 @@ constexpr int kLongestUnbroken = 10;
 /// "picture-" / "20261229-" / "161721.jpg".
 constexpr std::u32string_view kBreaksAfter = U"/\\-_.";
 
-bool IsOneOf(char32_t code, std::u32string_view set) {
-    return set.find(code) != std::u32string_view::npos;
-}
-
 bool IsMarkOfDirection(char32_t code) {
     return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
            (code >= kLeftToRightIsolate && code <= kEndOfIsolate);
-}
-
-void Append(std::string& text, char32_t code) {
-    std::array<char, 6> bytes{};
-    text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(code, bytes.data())));
 }
 
 /// The isolate's marks as they stand in UTF-8.
@@ -139,23 +130,23 @@ std::vector<std::pair<std::size_t, std::size_t>> PlainTexts(std::string_view tex
 
 std::string PlainText(std::string_view text, std::size_t longest) {
     std::string plain;
-    Append(plain, kLeftToRightIsolate);
+    AppendUtf8(plain, kLeftToRightIsolate);
     const std::u32string characters = Shortened(Visible(text), longest);
     int unbroken = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t code = characters[i];
-        Append(plain, code);
-        if (code == '<') Append(plain, kWordJoiner);
+        AppendUtf8(plain, code);
+        if (code == '<') AppendUtf8(plain, kWordJoiner);
         unbroken = g_unichar_isspace(code) ? 0 : unbroken + 1;
         // Inside a long run, only between two of its letters or digits.
         const bool inWord =
             i + 1 < characters.size() && g_unichar_isalnum(code) && g_unichar_isalnum(characters[i + 1]);
         if (IsOneOf(code, kBreaksAfter) || (unbroken >= kLongestUnbroken && inWord)) {
-            Append(plain, kBreakChance);
+            AppendUtf8(plain, kBreakChance);
             unbroken = 0;
         }
     }
-    Append(plain, kEndOfIsolate);
+    AppendUtf8(plain, kEndOfIsolate);
     return plain;
 }
 

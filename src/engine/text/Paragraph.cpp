@@ -1,9 +1,9 @@
 #include "engine/text/Paragraph.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
+#include "engine/text/Characters.h"
 #include "engine/text/FontBook.h"
 #include "engine/text/Owned.h"
 #include "engine/text/TextRequest.h"
@@ -33,15 +33,6 @@ char32_t TurnedArrow(char32_t code) {
         if (code == left) return right;
     }
     return 0;
-}
-
-void AppendUtf8(std::string& text, char32_t code) {
-    std::array<char, 6> bytes{};
-    text.append(bytes.data(), static_cast<std::size_t>(g_unichar_to_utf8(code, bytes.data())));
-}
-
-bool IsOneOf(char32_t code, std::u32string_view set) {
-    return set.find(code) != std::u32string_view::npos;
 }
 
 /// A space past either end.

@@ -82,9 +82,10 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
             m_usable = true;
             return;
         case Holding::NoFolder:
-            // As without a home: a HOME that is a file, or a folder that cannot be made.
+            // Something else at the path, such as a file or a pipe, or a folder that cannot be made: named, so that
+            // the player can see what stands there.
             Log::Warning("DataFolder:: DataFolder - {0} cannot be made: {1}", m_path, why);
-            m_watch.FoundDamaged({StoreKind::Game, "", StoreNewsKind::NoFolder});
+            m_watch.FoundDamaged({StoreKind::Game, m_path, StoreNewsKind::NoFolder});
             return;
         case Holding::Refused:
             // Saving unheld could lose the days of another game, so nothing is saved, and the start says so.

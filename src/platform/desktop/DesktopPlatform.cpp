@@ -33,20 +33,25 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-/// From the environment, else from the user's account; empty if there is none.
+/// A relative path would mean another folder for each folder that the game is started from.
+bool IsAbsolute(std::string_view path) {
+    return path.starts_with('/');
+}
+
+/// From the environment, else from the user's account; empty if neither names one by an absolute path.
 std::string HomeFolder() {
-    if (std::string home = Environment("HOME"); !home.empty()) return home;
+    if (std::string home = Environment("HOME"); IsAbsolute(home)) return home;
     std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
     passwd entry{};
     passwd* found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
-    return found->pw_dir;
+    return IsAbsolute(found->pw_dir) ? found->pw_dir : std::string();
 }
 
 }  // namespace
 
 std::string UserDataFolder() {
-    if (const std::string chosen = Environment("XDG_DATA_HOME"); chosen.starts_with('/')) return chosen + "/solvarra";
+    if (const std::string chosen = Environment("XDG_DATA_HOME"); IsAbsolute(chosen)) return chosen + "/solvarra";
     const std::string home = HomeFolder();
     return home.empty() ? std::string() : home + "/.local/share/solvarra";
 }

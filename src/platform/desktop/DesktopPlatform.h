@@ -27,7 +27,8 @@ struct DesktopSettings {
     static DesktopSettings FromSystem();
 };
 
-/// Where the user's games live, after the environment or the user's account; empty if the account has no home.
+/// Where the user's games live, after the environment or the user's account; empty if the account has no home. A
+/// relative path in the environment is passed over.
 std::string UserDataFolder();
 
 /// The name that `Platform::SystemLanguage` has for a locale such as "ko_KR.UTF-8".

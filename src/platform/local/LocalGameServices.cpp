@@ -1,6 +1,9 @@
 #include "platform/local/LocalGameServices.h"
 
+#include <charconv>
+
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
@@ -17,16 +20,80 @@ std::string ScoreKey(const std::string& boardId, TimeScope scope) {
     return std::string(kScorePrefixes[ToInt(scope)]) + boardId;
 }
 
+std::string DayName(const DateTime::Parts& parts) {
+    return Format("{0}-{1:00}-{2:00}", parts.year, parts.month, parts.day);
+}
+
 /// Names the running period of a scope by its first day. Weeks begin on Monday.
 std::string Period(TimeScope scope) {
     if (scope == TimeScope::AllTime) return "always";
     DateTime day = Platform::Instance().Now();
     if (scope == TimeScope::Week) day = day - TimeSpan::FromDays((day.DayOfWeek() + 6) % 7);
-    const DateTime::Parts parts = day.ToParts();
-    return Format("{0}-{1:00}-{2:00}", parts.year, parts.month, parts.day);
+    return DayName(day.ToParts());
+}
+
+/// Whether the text names a day as `DayName` writes it.
+bool IsDayName(std::string_view text) {
+    const std::vector<std::string_view> fields = Split(text, '-');
+    if (fields.size() != 3) return false;
+    const std::optional<int> year = ParseInt(fields[0]);
+    const std::optional<int> month = ParseInt(fields[1]);
+    const std::optional<int> day = ParseInt(fields[2]);
+    if (!year || !month || !day) return false;
+    const std::optional<DateTime> date = DateTime::From({*year, *month, *day});
+    return date && DayName(date->ToParts()) == text;
+}
+
+/// A best score as the game writes it: a whole number above zero, in decimal, which may be larger than an int.
+std::optional<std::int64_t> ParseScore(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value <= 0 || text.front() == '0') return std::nullopt;
+    return value;
+}
+
+/// What a board holds for a scope: the period it was set in, and the best score of that period.
+struct StoredScore {
+    std::string period;
+    std::int64_t value = 0;
+};
+
+/// Nothing for a text that the game did not write.
+std::optional<StoredScore> ReadScore(std::string_view stored, TimeScope scope) {
+    const std::size_t space = stored.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string_view period = stored.substr(0, space);
+    const std::optional<std::int64_t> value = ParseScore(stored.substr(space + 1));
+    const bool known = scope == TimeScope::AllTime ? period == "always" : IsDayName(period);
+    if (!known || !value) return std::nullopt;
+    return StoredScore{std::string(period), *value};
+}
+
+/// Whether the game could have written this: an achievement holds the day it was earned, a board its best score.
+/// What is no record is not the game's to judge.
+bool IsReadable(std::string_view key, std::string_view value) {
+    if (key.starts_with(kAchievementPrefix)) return IsDayName(value);
+    for (const TimeScope scope : {TimeScope::Today, TimeScope::Week, TimeScope::AllTime}) {
+        if (key.starts_with(kScorePrefixes[ToInt(scope)])) return ReadScore(value, scope).has_value();
+    }
+    return true;
 }
 
 }  // namespace
+
+LocalGameServices::LocalGameServices(KeyValueStore& store, AnswerQueue& answers, const PlainScreens& screens)
+    : m_answers(answers), m_store(store), m_screens(screens) {
+    // Taken for no record, it would be written over by the next score: it is damage, kept apart and told.
+    std::vector<std::string> unreadable;
+    for (const auto& [key, value] : m_store.Values()) {
+        if (!IsReadable(key, value)) unreadable.push_back(key);
+    }
+    if (unreadable.empty()) return;
+    const std::optional<std::string> kept = m_store.SetAside(unreadable, true);
+    Log::Warning("LocalGameServices:: LocalGameServices - {0} records cannot be read. They are kept in {1}.",
+                 unreadable.size(), kept.value_or("memory until the folder can be written"));
+}
 
 void LocalGameServices::Authenticate() {
     m_answers.Post(m_authListener, AuthStatus::Authenticated, ServiceError());
@@ -96,9 +163,8 @@ std::vector<std::string> LocalGameServices::KeysUnder(std::string_view prefix) c
 }
 
 Score LocalGameServices::BestScore(const std::string& boardId, TimeScope scope) const {
-    const std::string stored = m_store.Get(ScoreKey(boardId, scope));
-    const std::vector<std::string_view> fields = Split(stored, ' ');
-    const int value = fields.front() == Period(scope) ? ParseInt(fields.back()).value_or(0) : 0;
+    const std::optional<StoredScore> stored = ReadScore(m_store.Get(ScoreKey(boardId, scope)), scope);
+    const std::int64_t value = stored && stored->period == Period(scope) ? stored->value : 0;
     return {Player{.id = "local"}, value > 0 ? 1 : 0, value};
 }
 

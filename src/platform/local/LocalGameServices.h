@@ -9,11 +9,11 @@ class AnswerQueue;
 class KeyValueStore;
 
 /// Game services for one local player, with no rivals: their own achievements and best scores, kept in a store.
-/// A board exists once a score has been reported to it.
+/// A board exists once a score has been reported to it. Records in the store that the game could not have written are
+/// set aside as damaged when it is taken.
 class LocalGameServices : public IGameServices, public Tracked {
 public:
-    LocalGameServices(KeyValueStore& store, AnswerQueue& answers, const PlainScreens& screens)
-        : m_answers(answers), m_store(store), m_screens(screens) {}
+    LocalGameServices(KeyValueStore& store, AnswerQueue& answers, const PlainScreens& screens);
 
     bool IsAvailable() const override { return true; }
     void SetAuthListener(Answer<AuthStatus> listener) override { m_authListener = std::move(listener); }

@@ -170,7 +170,9 @@ PopupBase* GameManager::TellDamagedFiles() {
         if (!sameDamage) watch.FoundDamaged(std::move(*other));
     }
     switch (told.news) {
-        case StoreNewsKind::NoFolder: return CommonPopup::Tell(Localize("SystemMessage_NoHome"));
+        case StoreNewsKind::NoFolder:
+            if (told.path.empty()) return CommonPopup::Tell(Localize("SystemMessage_NoHome"));
+            return CommonPopup::Tell(Localize("SystemMessage_NoFolder", OutsideText{told.path}));
         case StoreNewsKind::NotPermitted:
         case StoreNewsKind::Unreadable:
         case StoreNewsKind::Damaged: break;

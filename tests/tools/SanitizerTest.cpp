@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#ifdef SOLVARRA_SANITIZE
+#include <dlfcn.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "support/Child.h"
+#endif
+
+namespace solvarra {
+namespace {
+
+#ifdef SOLVARRA_SANITIZE
+
+/// Small blocks, as many as it takes until the next one would begin 16 bytes into a page, where the sanitizer's
+/// runtime would take the block for one with a header of an old C library in front. They are kept, so that none of
+/// them is a leak.
+void LayTheHeap(std::vector<void*>& kept) {
+    constexpr std::uintptr_t kPage = 4096;
+    kept.reserve(1 << 17);
+    while (kept.size() < kept.capacity()) {
+        kept.push_back(std::malloc(24));
+        if (kept.size() < 2) continue;
+        const auto last = reinterpret_cast<std::uintptr_t>(kept.back());
+        const auto stride = last - reinterpret_cast<std::uintptr_t>(kept[kept.size() - 2]);
+        if (stride < kPage && (last + stride) % kPage == 16) return;
+    }
+}
+
+/// A block that nothing holds once this returns.
+[[gnu::noinline]] void Lose() {
+    void* volatile lost = std::malloc(100);
+    static_cast<void>(lost);
+}
+
+// Ends 1 if the leak check crashes; 2 if the block was not laid where it shows the fault; 3 if it sees a leak where
+// there is none, 4 if it misses one.
+int CheckLeaksBesideAThreadLocalBlock() {
+    std::vector<void*>& kept = *new std::vector<void*>;
+    LayTheHeap(kept);
+    void* library = ::dlopen(SOLVARRA_THREAD_LOCAL_LIBRARY, RTLD_NOW);
+    if (!library) return 5;
+    const auto block = reinterpret_cast<void* (*)()>(::dlsym(library, "ThreadLocalBlock"));
+    if (!block || reinterpret_cast<std::uintptr_t>(block()) % 4096 != 16) return 2;
+    if (__lsan_do_recoverable_leak_check() != 0) return 3;
+    Lose();
+    return __lsan_do_recoverable_leak_check() != 0 ? 0 : 4;
+}
+
+TEST(Sanitizers, TheLeakCheckSurvivesALoadedLibrarysThreadLocalStorageWhereverItLies) {
+    EXPECT_EQ(RunChild(CheckLeaksBesideAThreadLocalBlock), ChildEnd::Exit(0))
+        << "1: the leak check crashed; 2: the heap could not be laid; 3: a leak was seen where there is none; 4: a "
+           "leak was missed";
+}
+
+#else
+
+TEST(Sanitizers, TheLeakCheckSurvivesALoadedLibrarysThreadLocalStorageWhereverItLies) {
+    GTEST_SKIP() << "only where the game is built with the sanitizers";
+}
+
+#endif
+
+}  // namespace
+}  // namespace solvarra
