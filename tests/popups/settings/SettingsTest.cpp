@@ -407,6 +407,29 @@ TEST_F(Settings, ABackupThatIsAheadIsRestoredOnlyOnRequest) {
     EXPECT_EQ(Game().gold(), 123456);
 }
 
+TEST_F(Settings, EscapeOverTheBackupQuestionClosesNeitherItNorTheSettingsUnderIt) {
+    OpenFromTitle();
+    SetBackupWithGold(123456);
+    Tap("BtnLoadData");
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    driver->Back();
+    Wait(1);
+    Shot("BackupFound_AfterEscape");
+    EXPECT_TRUE(Shows("LoadDataPopup"));
+    EXPECT_TRUE(Shows("OptionPopup")) << "the settings closed unseen under the question";
+
+    Tap("BtnCancel");
+    WaitUntilGone("LoadDataPopup");
+    Wait(1);
+    Shot("BackupFound_Cancelled");
+    EXPECT_TRUE(Shows("OptionPopup"));
+    driver->Back();
+    WaitUntilGone("OptionPopup");
+    EXPECT_TRUE(Shows("BtnStart"));
+    EXPECT_EQ(Game().gold(), 500);
+}
+
 TEST_F(Settings, TheBackupQuestionIgnoresTheBackKeyAndAnswersOnce) {
     StartStage();
     int applied = 0;
