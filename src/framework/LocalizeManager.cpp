@@ -65,6 +65,7 @@ void LocalizeManager::SetCurrLanguage(eLanguageType language) {
 
 void LocalizeManager::LoadLocalization() {
     Resources& resources = Resources::Instance();
+    m_textsLanguage = m_currLanguage;
     const std::string_view tag = LanguageTag(m_currLanguage);
     resources.Text().SetLanguage(tag);
     SetNumberWriting(NumberWritingOf(tag).value_or(NumberWriting{}));

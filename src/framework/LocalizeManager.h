@@ -22,6 +22,11 @@ public:
     ~LocalizeManager();
 
     eLanguageType currLanguage() const { return m_currLanguage; }
+    /// The language of the texts that are loaded, in which the game speaks until they are loaded again; the current
+    /// language before they first are.
+    eLanguageType textsLanguage() const {
+        return m_textsLanguage == eLanguageType::None ? m_currLanguage : m_textsLanguage;
+    }
     /// The tag by which a language's rules of numbers and plural forms are found: "en", "pt-BR".
     static std::string_view LanguageTag(eLanguageType language);
     /// The device's language, if the game speaks it.
@@ -40,6 +45,7 @@ private:
     void KeepNamesWhole() const;
 
     eLanguageType m_currLanguage = eLanguageType::English;
+    eLanguageType m_textsLanguage = eLanguageType::None;
     std::map<std::string, std::string, std::less<>> m_localizeList;
 };
 

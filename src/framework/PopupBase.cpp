@@ -24,6 +24,7 @@ void PopupBase::Show() {
     m_checkCloseBackBtn = true;
     m_checkOnFinishedAppear = true;
     m_checkStayOnTop = false;
+    m_checkBackKeyPassesOver = false;
     if (m_backgroundBlackAni) m_backgroundBlackAni->PlayAppearAnimation(kDimInSeconds);
     if (m_backgroundGroupAni) m_backgroundGroupAni->PlayAppearAnimation();
 }

@@ -25,6 +25,7 @@ public:
     bool checkCloseBackBtn() const { return m_checkCloseBackBtn; }
     bool checkOnFinishedAppear() const { return m_checkOnFinishedAppear; }
     bool checkStayOnTop() const { return m_checkStayOnTop; }
+    bool checkBackKeyPassesOver() const { return m_checkBackKeyPassesOver; }
     /// Shown, and not yet told to close.
     bool IsOpen() const { return m_state == State::Open; }
     /// Whether a popup that dims the screen has opened above this one, and so takes the taps meant for it.
@@ -52,6 +53,10 @@ protected:
     /// Whether it stays above the popups that open after it, for as long as it is open: a message that the player
     /// must see, such as the news that the game could not be saved. Set it after the base's `Show`.
     bool m_checkStayOnTop = false;
+    /// Whether the back key passes over it to the window beneath, as over an effect, the guide's overlay or a wait
+    /// that belongs to the window it covers. A popup that it does not pass over stops it, closed or not, so that
+    /// nothing closes unseen under a question. Set it after the base's `Show`.
+    bool m_checkBackKeyPassesOver = false;
 
     QNBGAnimation* m_backgroundBlackAni = nullptr;
     QNPopupAnimation* m_backgroundGroupAni = nullptr;

@@ -112,27 +112,30 @@ void PopupManager::Close(std::string_view name) {
     }
 }
 
-void PopupManager::Close() {
-    if (m_popupStackList.empty()) return;
-    if (!m_popupStackList.back()) {
+PopupManager::BackKey PopupManager::Close() {
+    if (!m_popupStackList.empty() && !m_popupStackList.back()) {
         Log::Warning("PopupManager:: Close - popup is null.");
         m_popupStackList.pop_back();
-        return;
+        return BackKey::Refused;
     }
     // The player sees the popups in the order that they are drawn, which a message kept on top changes, and so the
-    // back key takes its top from there, as a tap does.
-    PopupBase* top = TopOfBackStack();
-    if (top && top->IsOpen() && top->checkOnFinishedAppear()) CloseAndForget(*top);
+    // back key takes its window from there, as a tap does. A window that it may not close stops it, for whatever it
+    // closed beneath would close unseen; so does one that is closing already.
+    PopupBase* top = WindowInFront();
+    if (!top) return BackKey::NoWindow;
+    const bool onBackStack = std::ranges::count(m_popupStackList, top, &Weak<PopupBase>::Get) > 0;
+    if (!onBackStack || !top->IsOpen() || !top->checkOnFinishedAppear()) return BackKey::Refused;
+    CloseAndForget(*top);
+    return BackKey::Closed;
 }
 
-PopupBase* PopupManager::TopOfBackStack() const {
+PopupBase* PopupManager::WindowInFront() const {
     const Node* root = m_popupRoot.Get();
     if (!root) return nullptr;
     for (int index = root->ChildCount() - 1; index >= 0; --index) {
         const Node& node = root->Child(index);
-        if (!node.IsActiveSelf()) continue;
-        PopupBase* popup = node.Get<PopupBase>();
-        if (popup && std::ranges::count(m_popupStackList, popup, &Weak<PopupBase>::Get) > 0) return popup;
+        PopupBase* popup = node.IsActiveSelf() ? node.Get<PopupBase>() : nullptr;
+        if (popup && !popup->checkBackKeyPassesOver()) return popup;
     }
     return nullptr;
 }

@@ -49,8 +49,17 @@ public:
         Close(TypeName<T>());
     }
 
-    /// The back key's close: of the popups on the back stack, the one drawn in front of the others.
-    void Close();
+    /// What the back key found.
+    enum class BackKey {
+        /// The window in front, which it has closed.
+        Closed,
+        /// A window in front that it may not close, such as a question; nothing beneath it closes either.
+        Refused,
+        /// No window, only effects, waits and the guide's overlay, if anything.
+        NoWindow,
+    };
+    /// The back key's close: the window drawn in front of the others, if the back key may close it.
+    BackKey Close();
 
     /// Puts an open popup in front of the others, below those that stay on top.
     void BringToFront(PopupBase& popup);
@@ -71,8 +80,8 @@ private:
     PopupBase* Get(std::string_view name) const;
     void Close(std::string_view name);
     void CloseAndForget(PopupBase& popup);
-    /// The popup on the back stack that is drawn in front of the others.
-    PopupBase* TopOfBackStack() const;
+    /// The popup drawn in front of the others that the back key does not pass over.
+    PopupBase* WindowInFront() const;
     /// Lifts the open popups that stay on top above the others, in the order of their showing.
     void KeepOnTop();
     /// Tells each popup whether one that dims the screen stands above it.

@@ -97,14 +97,13 @@ void GameMain::Update() {
 
 void GameMain::OnBackKey() {
     PopupManager& popups = PopupManager::Instance();
-    const bool anyPopup = popups.GetPopupListCount() > 0;
     if (!m_exitPopup) {
-        if (anyPopup) {
-            popups.Close();
-        } else {
-            ShowGameExitPopup();
-        }
-    } else if (anyPopup && !m_checkAgainBackButton) {
+        // Effects, waits and the guide's overlay are no windows: over them alone, Escape asks to leave.
+        if (popups.Close() == PopupManager::BackKey::NoWindow) ShowGameExitPopup();
+        return;
+    }
+    const bool anyPopup = popups.GetPopupListCount() > 0;
+    if (anyPopup && !m_checkAgainBackButton) {
         m_checkAgainBackButton = true;
         m_exitPopup->ChangeText(Localize("GameExit_Again"));
     } else {

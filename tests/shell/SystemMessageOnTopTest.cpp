@@ -90,6 +90,31 @@ TEST_F(SystemMessageOnTopTest, ASaveThatFailsAtTheDaysEndIsToldAboveWhatOpensAft
     ExpectExitQuestion("after the news and the messages");
 }
 
+TEST_F(SystemMessageOnTopTest, ASaveThatFailsAsTheLanguageChangesIsToldInTheNewLanguage) {
+    SaveGame();
+    Start();
+    Tap("BtnOption");
+    Tap("BtnLanguage");
+    Wait(1);
+    const Rect list = WaitFor("Well/List").ScreenRect();
+    while (WaitFor("Arabic/Btn").ScreenPosition().y < list.min.y + 100) {
+        driver->Drag({0, -300}, {0, 100});
+        Wait(1);
+    }
+    const Saboteur fullDisk("write", ENOSPC);
+    Tap("Arabic/Btn");
+    WaitFor("CommonPopup_1");
+    Wait(1);
+    Shot("SaveFailed_AsTheLanguageChanges");
+    EXPECT_EQ(TextOf("CommonPopup/Group/Panel/Message/Desc"),
+              Localize("SystemMessage_SaveFailed_DiskFull", OutsideText{folder.Path()}));
+    EXPECT_EQ(TextOf("CommonPopup_1/Group/Panel/Message/Desc"), Localize("OptionPopup_Language_CompleteAndReload"));
+    for (const std::string_view message : {"CommonPopup", "CommonPopup_1"}) {
+        EXPECT_EQ(TextOf(Format("{0}/Group/Panel/BtnConfirm/Label", message)), Localize("Confirm")) << message;
+    }
+    driver->Log().TakeLines();
+}
+
 TEST_F(SystemMessageOnTopTest, EscapeAsksBeforeLeavingOnceTheNewsOfDamagedScoresIsRead) {
     SaveGame();
     TearDown();

@@ -87,6 +87,8 @@ TEST_F(GameDisplayTest, LabelsTakeTheLanguagesFontAndLeastSize) {
                                                   {eLanguageType::Thai, "Font/FontDefault", 30},
                                                   {eLanguageType::French, "Font/FontDefault", 20}}) {
         LocalizeManager::Instance().SetCurrLanguage(language);
+        LocalizeManager::Instance().Clear();
+        LocalizeManager::Instance().LoadLocalization();
         game.LocalizeText(label, 30);
         EXPECT_EQ(label.Request().font, resources.FindFont(font));
         EXPECT_EQ(label.Request().minSize, minSize);

@@ -15,20 +15,30 @@ namespace {
 constexpr float kLip = 10;
 constexpr float kButtonMargin = 16;
 
-/// The main scene is built before the language is known, so a label learns of it only when it wakes.
+/// The main scene is built before the language is known, so a label learns of it only when it wakes. A popup that
+/// was shown before the language changed learns of the new one when it shows again: its label takes the new font,
+/// and the new text unless its popup has written another.
 class Localizer final : public Component {
 public:
     Localizer(Label& label, std::string_view key) : m_label(&label), m_key(key) {}
 
 private:
-    void Awake() override {
+    void OnEnable() override {
         constexpr int kMinFontSize = 30;
+        const eLanguageType language = LocalizeManager::Instance().textsLanguage();
+        if (std::exchange(m_language, language) == language) return;
         GameManager::Instance().LocalizeText(m_label, kMinFontSize);
-        if (!m_key.empty() && m_label->Text().empty()) m_label->SetText(Localize(m_key));
+        if (!m_key.empty() && m_label->Text() == m_keyText) {
+            m_keyText = Localize(m_key);
+            m_label->SetText(m_keyText);
+        }
     }
 
     Label* m_label;
     std::string m_key;
+    eLanguageType m_language = eLanguageType::None;
+    /// The key's text as last written, which the label holds until its popup writes another.
+    std::string m_keyText;
 };
 
 const Sprite* FindArt(std::string_view art) {

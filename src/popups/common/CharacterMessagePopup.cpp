@@ -34,6 +34,7 @@ void CharacterMessagePopup::Awake() {
 void CharacterMessagePopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
     m_btnBackgroundImg->SetEnabled(true);
     m_btnBackgroundBlock->SetInteractable(false);
     m_closeText->SetActive(false);

@@ -21,6 +21,8 @@ PopupShowing LoadingPopup::Open() {
 void LoadingPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    // The back key goes on to the window that waits, and closing that ends the wait.
+    m_checkBackKeyPassesOver = true;
     m_ani->PlayAnimation();
 }
 

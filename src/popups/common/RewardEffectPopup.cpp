@@ -32,6 +32,7 @@ CoinCounts SplitIntoCoins(int amount) {
 void RewardEffectPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
     m_backgroundBlackGroupCanvasAni->Init(0);
     m_itemList.ReturnAll();
 }

@@ -7,6 +7,7 @@ namespace solvarra {
 void ShootingStarPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
     int seq = 0;
     for (ShootingStarPopupItem* item : m_itemArr) {
         item->Init(seq++);

@@ -13,6 +13,7 @@ namespace solvarra {
 void CoinEffectPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void CoinEffectPopup::PlayCoins(Vec2 from, eRewardType rewardType, int rewardCount) {

@@ -28,6 +28,7 @@ void ConcentrationPopup::Build(Node& root) {
 void ConcentrationPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void ConcentrationPopup::PlayConcentrationAnimation(Vec2 position, Vec2 size, OnAppearAnimationCallback callback) {

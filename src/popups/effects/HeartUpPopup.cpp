@@ -33,6 +33,7 @@ void HeartUpPopup::Build(Node& root) {
 void HeartUpPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void HeartUpPopup::Close() {

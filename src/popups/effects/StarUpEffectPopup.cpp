@@ -31,6 +31,7 @@ void StarUpEffectPopup::Build(Node& root) {
 void StarUpEffectPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void StarUpEffectPopup::PlayStarUpAnimation(Vec2 position) {

@@ -18,6 +18,7 @@ constexpr float kTwinkleDelay = 0.5F;
 void UseGoldEffectPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void UseGoldEffectPopup::PlayUseGoldEffectAnimation(Vec2 fromPos, Vec2 toPos,

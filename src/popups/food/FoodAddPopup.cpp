@@ -9,6 +9,7 @@ namespace solvarra {
 void FoodAddPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    m_checkBackKeyPassesOver = true;
 }
 
 void FoodAddPopup::Close() {

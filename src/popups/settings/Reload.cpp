@@ -24,20 +24,30 @@ void TellThen(std::string_view text, Action next) {
 
 void ChangeLanguage(eLanguageType language, Action reload) {
     LocalizeManager::Instance().SetCurrLanguage(language);
-    GameManager::Instance().SaveSettings();
+    // All that is said from here on, a save that fails included, is said in the new language.
     ReloadTexts();
+    GameManager::Instance().SaveSettings();
     TellThen(Localize("OptionPopup_Language_CompleteAndReload"), std::move(reload));
 }
 
 void RestoreBackup(std::string_view saveData, Action reload) {
-    // The copy may choose another language, and this is still said in the old one.
+    // The copy may choose another language. Until the reload the game speaks the old one, a save that fails
+    // included, so that no message mixes the two; the copy's language is saved with it all the same.
     const std::string done = Localize("Option_LoadData_CompleteAndReload");
     GameManager& game = GameManager::Instance();
     game.LoadData(saveData);
     game.LoadData_AfterProcess();
-    ReloadTexts();
     game.SaveData_ToLocal();
-    TellThen(done, std::move(reload));
+    auto* message = CommonPopup::Tell(done);
+    if (!message) {
+        ReloadTexts();
+        reload();
+        return;
+    }
+    message->SetCloseCallback({message, [reload = std::move(reload)] {
+                                   ReloadTexts();
+                                   reload();
+                               }});
 }
 
 }  // namespace solvarra

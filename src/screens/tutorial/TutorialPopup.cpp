@@ -64,6 +64,8 @@ void TutorialPopup::Awake() {
 void TutorialPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
+    // The guide is no window: Escape closes what lies beneath it, or asks to leave, as on any later day.
+    m_checkBackKeyPassesOver = true;
     JoinTickList();
 }
 

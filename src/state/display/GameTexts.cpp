@@ -180,14 +180,14 @@ std::string GameTexts::ConvertIntToFormatNumber(int value) {
 }
 
 const Font* GameTexts::GetFont() {
-    const Font* font = Resources::Instance().FindFont(FontPath(LocalizeManager::Instance().currLanguage()));
+    const Font* font = Resources::Instance().FindFont(FontPath(LocalizeManager::Instance().textsLanguage()));
     if (!font) Log::Warning("GameManager:: GetFont - font is null.");
     return font;
 }
 
 void GameTexts::LocalizeText(Label* label, int minSize) {
     if (!label) return;
-    const eLanguageType language = LocalizeManager::Instance().currLanguage();
+    const eLanguageType language = LocalizeManager::Instance().textsLanguage();
     const bool isDenseScript = language >= eLanguageType::Japanese && language <= eLanguageType::Thai;
     label->SetFont(GetFont());
     label->SetMinFontSize(isDenseScript ? minSize : kUsualMinFontSize);

@@ -44,7 +44,7 @@ public:
     /// 999, 1k, 999k, 1m.
     static std::string ConvertIntToFormatNumber(int value);
 
-    /// The font of the current language.
+    /// The font of the language in which the texts that are loaded speak.
     static const Font* GetFont();
     /// Gives the label that font and its least size, which is `minSize` only in the scripts that blur when small.
     static void LocalizeText(Label* label, int minSize);

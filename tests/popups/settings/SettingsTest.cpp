@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Weak.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "popups/settings/LoadDataPopup.h"
@@ -60,6 +61,19 @@ protected:
         const int real = std::exchange(Game().savedGame().gold, gold);
         SetBackup(Game().GetSaveData());
         Game().savedGame().gold = real;
+    }
+
+    /// Every text of the message on top, its button's too, is the language's own, in the language's font.
+    void ExpectMessageInOneLanguage(eLanguageType language, std::string_view key) {
+        EXPECT_EQ(LocalizeManager::Instance().textsLanguage(), language);
+        EXPECT_EQ(TextOf("Message/Desc"), Localize(key));
+        EXPECT_EQ(TextOf("CommonPopup/Group/Panel/BtnConfirm/Label"), Localize("Confirm"));
+        for (const Node* node : driver->VisibleNodes()) {
+            const Label* label = node->Get<Label>();
+            if (label && node->Path().find("/CommonPopup/") != std::string::npos) {
+                EXPECT_EQ(label->Request().font, GameManager::GetFont()) << node->Path();
+            }
+        }
     }
 
     void ConfirmAndComeBack() {
@@ -407,6 +421,29 @@ TEST_F(Settings, ABackupThatIsAheadIsRestoredOnlyOnRequest) {
     EXPECT_EQ(Game().gold(), 123456);
 }
 
+TEST_F(Settings, EscapeOverTheBackupQuestionClosesNeitherItNorTheSettingsUnderIt) {
+    OpenFromTitle();
+    SetBackupWithGold(123456);
+    Tap("BtnLoadData");
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    driver->Back();
+    Wait(1);
+    Shot("BackupFound_AfterEscape");
+    EXPECT_TRUE(Shows("LoadDataPopup"));
+    EXPECT_TRUE(Shows("OptionPopup")) << "the settings closed unseen under the question";
+
+    Tap("BtnCancel");
+    WaitUntilGone("LoadDataPopup");
+    Wait(1);
+    Shot("BackupFound_Cancelled");
+    EXPECT_TRUE(Shows("OptionPopup"));
+    driver->Back();
+    WaitUntilGone("OptionPopup");
+    EXPECT_TRUE(Shows("BtnStart"));
+    EXPECT_EQ(Game().gold(), 500);
+}
+
 TEST_F(Settings, TheBackupQuestionIgnoresTheBackKeyAndAnswersOnce) {
     StartStage();
     int applied = 0;
@@ -452,6 +489,52 @@ TEST_F(Settings, ANewLanguageComesBackThroughAReloadWithTheGameIntact) {
     Tap("BtnRanking");
     Wait(1);
     EXPECT_EQ(TextOf("MyRanking/Score"), Localize("UIMenu_Ranking_NoScore"));
+}
+
+TEST_F(Settings, TheMessageAfterANewLanguageSpeaksOnlyThatLanguage) {
+    for (const eLanguageType to :
+         {eLanguageType::Arabic, eLanguageType::Persian, eLanguageType::Hebrew, eLanguageType::German}) {
+        SCOPED_TRACE(EnumName(to));
+        platform.store.DeleteAll();
+        OpenFromTitle();
+        ASSERT_EQ(LocalizeManager::Instance().currLanguage(), eLanguageType::English);
+        // A message that was said before in the old language waits in the pool for the next.
+        Tap("BtnLoadData");
+        TakeMessage();
+
+        Tap("BtnLanguage");
+        Wait(1);
+        const Rect list = WaitFor("Well/List").ScreenRect();
+        while (WaitFor(Format("{0}/Btn", to)).ScreenPosition().y < list.min.y + 100) {
+            driver->Drag({0, -300}, {0, 100});
+            Wait(1);
+        }
+        Tap(Format("{0}/Btn", to));
+        WaitFor("Message/Desc");
+        Wait(1);
+        Shot(Format("LanguageChanged_{0}", to));
+        ExpectMessageInOneLanguage(to, "OptionPopup_Language_CompleteAndReload");
+    }
+}
+
+TEST_F(Settings, ARestoredBackupIsToldInTheOldLanguageAndSpeaksItsOwnAfterTheReload) {
+    OpenFromTitle();
+    LocalizeManager& texts = LocalizeManager::Instance();
+    texts.SetCurrLanguage(eLanguageType::Arabic);
+    SetBackupWithGold(123456);
+    texts.SetCurrLanguage(eLanguageType::English);
+
+    Tap("BtnLoadData");
+    Tap("BtnApply");
+    WaitFor("Message/Desc");
+    Wait(1);
+    Shot("Restored_ToldInEnglish");
+    ExpectMessageInOneLanguage(eLanguageType::English, "Option_LoadData_CompleteAndReload");
+    ConfirmAndComeBack();
+    EXPECT_EQ(texts.textsLanguage(), eLanguageType::Arabic);
+    EXPECT_EQ(Game().gold(), 123456);
+    Start();
+    EXPECT_EQ(LocalizeManager::Instance().currLanguage(), eLanguageType::Arabic) << "the copy's language is saved";
 }
 
 TEST_F(Settings, TheLanguageListScrollsToTheCurrentOne) {

@@ -226,6 +226,8 @@ TEST_F(FirstDayTest, AFirstDaySettledIsKeptHoweverTheProcessEndsAndTheGuideEndsI
         Restore(platform.cloudStore, moment.backup);
         Restore(platform.records, moment.records);
         Start();
+        WaitFor("BtnStart");
+        ExpectExitQuestion("on the title");
         GameManager& game = GameManager::Instance();
         if (moment.dayCount == 1) {
             EXPECT_EQ(game.tutorialType(), eTutorialType::StartGame) << "the day was not finished";
@@ -264,6 +266,19 @@ TEST_F(FirstDayTest, AFirstDaySettledIsKeptHoweverTheProcessEndsAndTheGuideEndsI
         EXPECT_TRUE(GameManager::Instance().IsTutorialFinished());
         EXPECT_EQ(GameManager::Instance().gold(), gold);
     }
+}
+
+TEST_F(TutorialTest, EscapeAsksBeforeLeavingANewGameOnItsTitleAndWhileTheGuideSpeaks) {
+    Start();
+    WaitFor("BtnStart");
+    ExpectExitQuestion("on a new game's title");
+    EnterRestaurant();
+    WaitFor("NextArrow");
+    const std::string line = TextOf("TutorialLine");
+    ExpectExitQuestion("while the guide speaks");
+    EXPECT_EQ(TextOf("TutorialLine"), line) << "the guide waits";
+    Tap("BtnMessage");
+    WaitUntil([&] { return TextOf("TutorialLine") != line; }, "the guide's next line");
 }
 
 TEST_F(FirstDayTest, EscapeAsksBeforeLeavingAsSoonAsTheTutorialIsOverAndOnEveryDayAfter) {
