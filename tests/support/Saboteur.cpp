@@ -52,12 +52,15 @@ bool IsFolder(int file) {
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
+int __real_openat(int folder, const char* path, int flags, ...);
 int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
 ssize_t __real_read(int file, void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
+int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
+int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
 int __real_flock(int file, int operation);
 
 int __wrap_open(const char* path, int flags, ...) {
@@ -67,6 +70,16 @@ int __wrap_open(const char* path, int flags, ...) {
     va_end(rest);
     return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open") ? -1
                                                                                     : __real_open(path, flags, mode);
+}
+
+int __wrap_openat(int folder, const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open")
+               ? -1
+               : __real_openat(folder, path, flags, mode);
 }
 
 int __wrap_mkostemp(char* pattern, int flags) {
@@ -95,6 +108,14 @@ int __wrap_close(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return solvarra::Saboteur::Spoils("rename") ? -1 : __real_rename(from, to);
+}
+
+int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    return solvarra::Saboteur::Spoils("rename") ? -1 : __real_renameat(fromFolder, from, toFolder, to);
+}
+
+int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    return solvarra::Saboteur::Spoils("rename") ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
 }
 
 int __wrap_flock(int file, int operation) {

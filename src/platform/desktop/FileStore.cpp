@@ -83,12 +83,13 @@ std::string NextNumber(std::string number) {
     return '1' + number;
 }
 
-/// The numbers of the damaged copies of `path` that lie beside it, as far as the folder can be read through.
-CopyNumbers DamagedCopies(const fs::path& path, std::error_code& error) {
-    const std::string prefix = path.filename().string() + ".damaged-";
+/// The numbers of the damaged copies of the file of that name that lie beside it, as far as the folder can be read
+/// through.
+CopyNumbers DamagedCopies(const OpenFolder& folder, const std::string& file, std::error_code& error) {
+    const std::string prefix = file + ".damaged-";
     CopyNumbers numbers;
-    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    int listError = 0;
+    for (const std::string& name : folder.List(listError)) {
         if (!name.starts_with(prefix)) continue;
         const std::string_view number = std::string_view(name).substr(prefix.size());
         if (!number.empty() && number.front() != '0' &&
@@ -96,6 +97,7 @@ CopyNumbers DamagedCopies(const fs::path& path, std::error_code& error) {
             numbers.emplace(number);
         }
     }
+    if (listError != 0) error.assign(listError, std::generic_category());
     return numbers;
 }
 
@@ -103,59 +105,90 @@ std::string TextOf(const KeyValueStore::Map& values) {
     return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
-/// The device and number of the file at `path`, if there is one there.
-std::optional<std::pair<dev_t, ino_t>> IdentityOf(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-    return std::pair(status.st_dev, status.st_ino);
-}
-
 /// The file is there, but the user may not open it: another account's, say.
-bool IsNotPermitted(const std::string& path) {
-    return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+bool IsNotPermitted(const OpenFolder& folder, const std::string& name) {
+    return !folder.MayRead(name) && (errno == EACCES || errno == EPERM);
 }
 
-std::string FolderOf(const std::string& path) {
-    std::error_code ignored;
-    return fs::absolute(path, ignored).parent_path().string();
-}
+/// A store's own folder, made if need be. Nothing else holds it: where it is removed, the one at its path is used.
+class OwnFolder final : public StoreFolder {
+public:
+    explicit OwnFolder(const fs::path& folder) {
+        std::error_code ignored;
+        m_where = fs::absolute(folder, ignored).string();
+        Open();
+    }
 
-WriteFailure FailureOf(int error, const std::string& path) {
-    return FailureIn(error, FolderOf(path));
-}
+    const OpenFolder& Folder() const override { return m_folder; }
+    std::string Where() const override { return m_where; }
+    std::optional<WriteFailure> BeforeWrite() override {
+        if ((m_folder.IsOpen() && !m_folder.IsRemoved()) || Open()) return std::nullopt;
+        const int error = errno;
+        Log::Error("FileStore:: Write - {0} cannot be made: {1}", m_where, std::strerror(error));
+        return FailureIn(error, m_where);
+    }
+
+private:
+    bool Open() {
+        std::error_code ignored;
+        fs::create_directories(m_where, ignored);
+        m_folder = OpenFolder::At(m_where);
+        return m_folder.IsOpen();
+    }
+
+    OpenFolder m_folder;
+    std::string m_where;
+};
 
 }  // namespace
 
-FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
-    : KeyValueStore(watch, kind), m_path(std::move(path)) {
-    std::error_code ignored;
-    if (!fs::exists(fs::symlink_status(m_path, ignored))) return;
+FileStore::FileStore(const std::string& path, StoreWatch* watch, StoreKind kind)
+    : KeyValueStore(watch, kind),
+      m_ownFolder(std::make_unique<OwnFolder>(fs::path(path).parent_path())),
+      m_folder(*m_ownFolder),
+      m_name(fs::path(path).filename().string()) {
+    ReadAtStart();
+}
+
+FileStore::FileStore(StoreFolder& folder, std::string name, StoreWatch* watch, StoreKind kind)
+    : KeyValueStore(watch, kind), m_folder(folder), m_name(std::move(name)) {
+    ReadAtStart();
+}
+
+FileStore::~FileStore() = default;
+
+void FileStore::ReadAtStart() {
+    const OpenFolder& folder = m_folder.Folder();
+    if (!folder.Look(m_name)) return;
     int readError = 0;
     const ReadOutcome outcome = Read(readError);
     if (outcome == ReadOutcome::Read) return;
 
     m_values.clear();
+    const std::string path = PathOf(m_name);
     if (outcome == ReadOutcome::Failed) {
         // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
-        m_notPermitted = IdentityOf(m_path);
-        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", m_path,
+        m_notPermitted = folder.Look(m_name);
+        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", path,
                    std::strerror(readError));
-        ReportDamaged(m_path, StoreNewsKind::Unreadable, std::strerror(readError));
+        ReportDamaged(path, StoreNewsKind::Unreadable, std::strerror(readError));
         return;
     }
-    if (IsNotPermitted(m_path)) {
-        m_notPermitted = IdentityOf(m_path);
-        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
+    if (IsNotPermitted(folder, m_name)) {
+        m_notPermitted = folder.Look(m_name);
+        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", path,
                    std::strerror(EACCES));
-        ReportDamaged(m_path, StoreNewsKind::NotPermitted);
+        ReportDamaged(path, StoreNewsKind::NotPermitted);
         return;
     }
-    m_damaged = IdentityOf(m_path);
+    m_damaged = folder.Look(m_name);
+    std::error_code ignored;
     m_aside = NameDamagedCopy(ignored);
     // Told before it is moved, so that no end of the process in between loses the news, and told also where it cannot
     // be moved yet.
-    ReportDamaged(m_aside.empty() ? m_path : m_aside);
-    SetDamagedAside();
+    ReportDamaged(m_aside.empty() ? path : PathOf(m_aside));
+    // Nothing is moved in a folder that may not be written now; each write tries again.
+    if (!m_folder.BeforeWrite()) SetDamagedAside();
 }
 
 ReadOutcome FileStore::Read(int& error) {
@@ -166,7 +199,7 @@ ReadOutcome FileStore::Read(int& error) {
         m_values.clear();
         error = 0;
         try {
-            FileRead read = ReadPlainFile(m_path, kMostBytesRead);
+            FileRead read = m_folder.Folder().Read(m_name, kMostBytesRead);
             if (read.outcome == ReadOutcome::Read) {
                 FlatReader reader(m_values);
                 return json::sax_parse(read.content, &reader) ? ReadOutcome::Read : ReadOutcome::NotAFile;
@@ -185,38 +218,44 @@ ReadOutcome FileStore::Read(int& error) {
 }
 
 std::optional<WriteFailure> FileStore::Write() {
+    if (std::optional<WriteFailure> failure = m_folder.BeforeWrite()) return failure;
+    const OpenFolder& folder = m_folder.Folder();
     // Also a file that was put there after the start. Once the one found then has gone, the store may be written again.
-    if ((m_notPermitted && IdentityOf(m_path) == m_notPermitted) || IsNotPermitted(m_path)) {
-        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
-        std::error_code ignored;
-        return WriteFailure{WriteProblem::FileNotPermitted, fs::absolute(m_path, ignored).string()};
+    if ((m_notPermitted && folder.Look(m_name) == m_notPermitted) || IsNotPermitted(folder, m_name)) {
+        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", PathOf(m_name));
+        return WriteFailure{WriteProblem::FileNotPermitted, PathOf(m_name)};
     }
     m_notPermitted.reset();
-    if (const int error = SetDamagedAside(); error != 0) return FailureOf(error, m_path);
+    if (const int error = SetDamagedAside(); error != 0) return FailureOf(error);
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
-        Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", m_path, text.size());
-        return WriteFailure{WriteProblem::TooLarge, FolderOf(m_path)};
+        Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", PathOf(m_name), text.size());
+        return WriteFailure{WriteProblem::TooLarge, m_folder.Where()};
     }
-    if (const WriteResult result = ReplaceFile(m_path, text); !result) return FailureOf(result.error, m_path);
+    if (const WriteResult result = ReplaceFile(folder, m_name, text); !result) return FailureOf(result.error);
     return std::nullopt;
 }
 
 int FileStore::SetDamagedAside() {
+    const OpenFolder& folder = m_folder.Folder();
     // The player may have moved it away, or put another file in its place.
-    if (!m_damaged || IdentityOf(m_path) != m_damaged) {
+    if (!m_damaged || folder.Look(m_name) != m_damaged) {
         m_damaged.reset();
         return 0;
     }
     std::error_code error;
-    if (m_aside.empty() || IdentityOf(m_aside)) m_aside = NameDamagedCopy(error);
-    if (!error && ::rename(m_path.c_str(), m_aside.c_str()) != 0) error.assign(errno, std::generic_category());
+    if (m_aside.empty() || folder.Look(m_aside)) m_aside = NameDamagedCopy(error);
+    if (!error) {
+        if (const int renamed = folder.Rename(m_name, m_aside, false); renamed != 0) {
+            error.assign(renamed, std::generic_category());
+        }
+    }
     if (error) {
         Log::Error("FileStore:: SetDamagedAside - {0} is damaged and cannot be set aside: {1}. It is not written over.",
-                   m_path, error.message());
+                   PathOf(m_name), error.message());
         return error.value();
     }
-    Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", m_path, m_aside);
+    Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", PathOf(m_name), PathOf(m_aside));
     m_damaged.reset();
     DropOldDamagedCopies(m_aside);
     return 0;
@@ -224,40 +263,53 @@ int FileStore::SetDamagedAside() {
 
 std::string FileStore::PlaceApart() const {
     std::error_code ignored;
-    return NameDamagedCopy(ignored);
+    const std::string name = NameDamagedCopy(ignored);
+    return name.empty() ? name : PathOf(name);
 }
 
 std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
+    if (std::optional<WriteFailure> failure = m_folder.BeforeWrite()) return failure;
     std::error_code error;
-    if (where.empty()) where = NameDamagedCopy(error);
+    std::string name = fs::path(where).filename().string();
+    if (name.empty()) name = NameDamagedCopy(error);
     if (error) {
-        Log::Error("FileStore:: KeepApart - {0} cannot be read through: {1}", FolderOf(m_path), error.message());
-        return FailureOf(error.value(), m_path);
+        Log::Error("FileStore:: KeepApart - {0} cannot be read through: {1}", m_folder.Where(), error.message());
+        return FailureOf(error.value());
     }
-    const WriteResult result = ReplaceFile(where, TextOf(values));
+    where = PathOf(name);
+    const WriteResult result = ReplaceFile(m_folder.Folder(), name, TextOf(values));
     // Also when the copy is not yet written: there are never more than a few, whatever fails.
-    DropOldDamagedCopies(where);
-    if (!result) return FailureOf(result.error, where);
+    DropOldDamagedCopies(name);
+    if (!result) return FailureOf(result.error);
     return std::nullopt;
 }
 
 std::string FileStore::NameDamagedCopy(std::error_code& error) const {
-    const CopyNumbers numbers = DamagedCopies(m_path, error);
+    const CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
     if (error) return {};
-    return Format("{0}.damaged-{1}", m_path, numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin()));
+    return Format("{0}.damaged-{1}", m_name, numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin()));
 }
 
 void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
     // What a folder that cannot be read through shows may be dropped all the same: a copy with as many newer ones
     // among those is as old among all of them.
     std::error_code ignored;
-    CopyNumbers numbers = DamagedCopies(m_path, ignored);
-    const std::string prefix = m_path + ".damaged-";
+    CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, ignored);
+    const std::string prefix = m_name + ".damaged-";
     if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
     while (std::ssize(numbers) > kDamagedCopiesKept - 1) {
-        fs::remove_all(prefix + *numbers.begin(), ignored);
+        // A file, never a folder of the player's that bears such a name.
+        m_folder.Folder().Remove(prefix + *numbers.begin());
         numbers.erase(numbers.begin());
     }
+}
+
+std::string FileStore::PathOf(const std::string& name) const {
+    return Format("{0}/{1}", m_folder.Where(), name);
+}
+
+WriteFailure FileStore::FailureOf(int error) const {
+    return FailureIn(error, m_folder.Where());
 }
 
 }  // namespace solvarra
