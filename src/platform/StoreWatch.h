@@ -21,6 +21,8 @@ enum class WriteProblem {
     FolderNotWritable,
     /// Its file is there but may not be opened, so it is not written over.
     FileNotPermitted,
+    /// Its file is there but could not be read, or looked at, so it is not written over.
+    FileUnreadable,
     /// Larger than the game would read back.
     TooLarge,
     /// It cannot yet be made sure that no other game uses the folder.
@@ -33,7 +35,7 @@ enum class WriteProblem {
 
 struct WriteFailure {
     WriteProblem problem = WriteProblem::FolderNotWritable;
-    /// Where the store lives; the file itself for a file that may not be opened.
+    /// Where the store lives; the file itself for a file that is not written over.
     std::string folder;
 };
 

@@ -265,7 +265,7 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     Tap("BtnSound");
     WaitUntil([&] { return Shows("Message/Desc"); }, "the message");
     EXPECT_EQ(TextOf("Message/Desc"),
-              Localize("SystemMessage_SaveFailed_NotPermitted", OutsideText{PathOf("store.json")}));
+              Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{PathOf("store.json")}));
     EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("is not written over")));
     TearDown();
     desktop.reset();
@@ -276,6 +276,55 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     EnterRestaurant();
     EXPECT_EQ(GameManager::Instance().gold(), 4321);
     EXPECT_EQ(GameManager::Instance().dayCount(), 2);
+}
+
+TEST_F(DesktopGame, ASaveThatCannotEvenBeLookedAtIsToldAndNeverWrittenOver) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    TearDown();
+    desktop.reset();
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    {
+        // A network home that fails every read and every look at the files.
+        LogRecorder log;
+        const Saboteur failing({{"read", EIO}, {"look", EIO}});
+        ReadFolder();
+        EXPECT_THAT(log.TakeLines(), Each(HasSubstr("cannot be read now")));
+    }
+    Start();
+    WaitFor("Message/Desc");
+    EXPECT_THAT(TextOf("Message/Desc"), HasSubstr(ToMessageText(OutsideText{"store.json"})));
+    EXPECT_THAT(TextOf("Message/Desc"), HasSubstr(ToMessageText(OutsideText{std::strerror(EIO)})));
+    Wait(1);
+    Shot("FilesUnreadableAtTheLook");
+    Tap("BtnConfirm");
+    Wait(2);
+
+    // The new game's settings are saved while the home still fails.
+    Tap("BtnOption");
+    {
+        const Saboteur failing("look", EIO);
+        Tap("BtnSound");
+    }
+    WaitUntil([&] { return Shows("Message/Desc"); }, "the message");
+    EXPECT_EQ(TextOf("Message/Desc"),
+              Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{PathOf("store.json")}));
+    Wait(1);
+    Shot("SaveFailed_Unreadable");
+    Tap("BtnConfirm");
+    Wait(2);
+    // And once it has recovered: still not over the game that was never read, so it is never "saved again".
+    Tap("BtnSound");
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc"));
+    EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("not written over")));
+    TearDown();
+    desktop.reset();
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+
+    ReadFolder();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), 4321);
 }
 
 TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {

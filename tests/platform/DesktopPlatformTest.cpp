@@ -85,7 +85,6 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         {"larger than any save", write(std::string(FileStore::kMostBytesRead + 1, ' ') + "{}")},
         {"larger than memory",
          [this] { std::ofstream(path) << "{}", fs::resize_file(path, std::uintmax_t{64} << 30); }},
-        {"a folder", [this] { fs::create_directories(path + "/inside"); }},
         {"a link to nowhere", [this] { fs::create_symlink(folder.Path() + "/nowhere", path); }},
     };
     for (int made = 1; const auto& [damage, make] : damages) {
@@ -107,7 +106,7 @@ TEST_F(Store, SetsEachDamagedFileAsideAndKeepsTheNewestFew) {
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is damaged and is set aside as " + copy)));
         ++made;
     }
-    EXPECT_THAT(DamagedCopies(), ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_THAT(DamagedCopies(), ElementsAre(4, 5, 6, 7, 8));
     EXPECT_EQ(ReadFile(path + ".damaged-5"), R"({"key": )" + std::string(FileStore::kMostBytesRead - 8, '['));
 }
 
@@ -131,20 +130,21 @@ TEST_F(Store, WhatIsSetAsideWaitsWhileItCannotBeWritten) {
 
 TEST_F(Store, CopyNumbersNeverOverflowAndTheCopyJustMadeIsKept) {
     fs::create_directories(fs::path(path).parent_path());
-    const std::string older[] = {"1", "2", "3", "2147483647", "18446744073709551615"};
+    const std::string older[] = {"1", "2", "3", "2147483647", "99999999999999999"};
     for (const std::string& number : older) std::ofstream(Format("{0}.damaged-{1}", path, number)) << "older";
-    // Not the game's: its copies have plain numbers.
-    const std::string others[] = {path + ".damaged--5", path + ".damaged-007", path + ".damaged-x"};
+    // Not the game's: its copies have plain numbers, of no more digits than it ever gives.
+    const std::string others[] = {path + ".damaged--5", path + ".damaged-007", path + ".damaged-x",
+                                  path + ".damaged-18446744073709551615"};
     for (const std::string& other : others) std::ofstream(other) << "the player's";
     std::ofstream(path) << "{";
 
-    const std::string copy = path + ".damaged-18446744073709551616";
+    const std::string copy = path + ".damaged-100000000000000000";
     FileStore store(path, &watch);
     EXPECT_EQ(ReadFile(copy), "{");
     EXPECT_EQ(watch.TakeDamaged(), (std::vector<DamagedCopy>{{StoreKind::Game, copy}}));
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is damaged and is set aside as " + copy)));
     store.Set("stray", "unused");
-    EXPECT_EQ(store.SetAside({"stray"}), path + ".damaged-18446744073709551617");
+    EXPECT_EQ(store.SetAside({"stray"}), path + ".damaged-100000000000000001");
 
     for (const std::string& dropped : {older[0], older[1]}) EXPECT_FALSE(fs::exists(path + ".damaged-" + dropped));
     for (const std::string& kept : {older[2], older[3], older[4]}) EXPECT_TRUE(fs::exists(path + ".damaged-" + kept));

@@ -22,10 +22,11 @@ namespace fs = std::filesystem;
 
 class SafeFileTest : public testing::Test {
 protected:
-    /// What writing the new save takes, through the folder that the store holds open, and then the store's end, which
-    /// closes that. Only this order survives a power cut, which no test can stage.
-    const std::vector<std::string> kCalls = {"open",  "write",  "write",        "write", "fsync",
-                                             "close", "rename", "fsync folder", "close"};
+    /// What writing the new save takes: a look that no file which is not to be written over stands at its name, the
+    /// write through the folder that the store holds open, and then the store's end, which closes that. Only this
+    /// order survives a power cut, which no test can stage.
+    const std::vector<std::string> kCalls = {"look",  "open",  "write",  "write",        "write",
+                                             "fsync", "close", "rename", "fsync folder", "close"};
     const int kRename = static_cast<int>(std::ranges::find(kCalls, "rename") - kCalls.begin());
     const std::string kOld = std::string(100, 'o');
     const std::string kNew = std::string(10'000, 'n');

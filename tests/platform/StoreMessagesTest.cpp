@@ -82,6 +82,10 @@ TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
                                       OutsideText{error}));
     Wait(2);
     EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+
+    const std::string game = Format("{0}/store.json", kFolder);
+    platform.watch.NotWritten(platform.store, {WriteProblem::FileUnreadable, game});
+    Tells("SaveFailed_Unreadable", Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{game}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,

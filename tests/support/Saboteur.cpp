@@ -62,6 +62,8 @@ int __real_rename(const char* from, const char* to);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
 int __real_flock(int file, int operation);
+int __real_lstat(const char* path, struct stat* status);
+int __real_fstatat(int folder, const char* path, struct stat* status, int flags);
 
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
@@ -116,6 +118,14 @@ int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* 
 
 int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
     return solvarra::Saboteur::Spoils("rename") ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+int __wrap_lstat(const char* path, struct stat* status) {
+    return solvarra::Saboteur::Spoils("look") ? -1 : __real_lstat(path, status);
+}
+
+int __wrap_fstatat(int folder, const char* path, struct stat* status, int flags) {
+    return solvarra::Saboteur::Spoils("look") ? -1 : __real_fstatat(folder, path, status, flags);
 }
 
 int __wrap_flock(int file, int operation) {

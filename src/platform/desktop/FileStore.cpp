@@ -63,6 +63,10 @@ private:
     bool m_inObject = false;
 };
 
+/// The game numbers its damaged copies from 1, one after another: no longer number is one of its own, and with these
+/// digits, the longest name of a copy is one that every file system takes.
+constexpr std::size_t kMostDigits = 18;
+
 /// Orders the numbers of damaged copies, written in decimal without leading zeros, by their value: they are as long
 /// as their names let them be, and the next one is always larger.
 struct ByValue {
@@ -72,6 +76,7 @@ struct ByValue {
 };
 using CopyNumbers = std::set<std::string, ByValue>;
 
+/// The number after this one, or "1" after the largest that the game gives.
 std::string NextNumber(std::string number) {
     for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
         if (*digit != '9') {
@@ -80,20 +85,22 @@ std::string NextNumber(std::string number) {
         }
         *digit = '0';
     }
-    return '1' + number;
+    return number.size() < kMostDigits ? '1' + number : "1";
 }
 
-/// The numbers of the damaged copies of the file of that name that lie beside it, as far as the folder can be read
-/// through.
+bool IsCopyNumber(std::string_view number) {
+    return !number.empty() && number.size() <= kMostDigits && number.front() != '0' &&
+           std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+/// The numbers of the damaged copies of the file of that name that lie beside it, as far as the folder can be listed.
 CopyNumbers DamagedCopies(const OpenFolder& folder, const std::string& file, std::error_code& error) {
     const std::string prefix = file + ".damaged-";
     CopyNumbers numbers;
     int listError = 0;
     for (const std::string& name : folder.List(listError)) {
         if (!name.starts_with(prefix)) continue;
-        const std::string_view number = std::string_view(name).substr(prefix.size());
-        if (!number.empty() && number.front() != '0' &&
-            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        if (const std::string_view number = std::string_view(name).substr(prefix.size()); IsCopyNumber(number)) {
             numbers.emplace(number);
         }
     }
@@ -103,6 +110,28 @@ CopyNumbers DamagedCopies(const OpenFolder& folder, const std::string& file, std
 
 std::string TextOf(const KeyValueStore::Map& values) {
     return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+/// What a look at a name in the folder, which follows no link, found there.
+struct Look {
+    /// The errno of a look that failed.
+    int error = 0;
+    FileIdentity identity{};
+    bool folder = false;
+
+    /// Nothing is there, nor can be: no file, or no folder on the way to it.
+    bool IsAbsent() const { return error == ENOENT || error == ENOTDIR; }
+};
+
+Look LookAt(const OpenFolder& folder, const std::string& name) {
+    struct stat status {};
+    if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {errno};
+    return {0, {status.st_dev, status.st_ino}, S_ISDIR(status.st_mode)};
+}
+
+bool IsPlainFile(const OpenFolder& folder, const std::string& name) {
+    struct stat status {};
+    return ::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
 /// The file is there, but the user may not open it: another account's, say.
@@ -158,40 +187,57 @@ FileStore::FileStore(StoreFolder& folder, std::string name, StoreWatch* watch, S
 FileStore::~FileStore() = default;
 
 void FileStore::ReadAtStart() {
-    const OpenFolder& folder = m_folder.Folder();
-    if (!folder.Look(m_name)) return;
+    const Look look = LookAt(m_folder.Folder(), m_name);
+    if (look.IsAbsent()) return;
+    if (look.error != 0) {
+        // A name that cannot be looked at may well hold the player's game.
+        LeaveAlone(Found::Unreadable, std::nullopt, look.error);
+        return;
+    }
+    if (look.folder) {
+        // The player's, or another program's: it holds no store, and nothing in it is the game's to move.
+        LeaveAlone(Found::NotPermitted, look.identity, EISDIR);
+        return;
+    }
     int readError = 0;
-    const ReadOutcome outcome = Read(readError);
-    if (outcome == ReadOutcome::Read) return;
-
+    switch (Read(readError)) {
+        case Content::Store: return;
+        case Content::Unreadable:
+            // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
+            LeaveAlone(Found::Unreadable, look.identity, readError);
+            return;
+        case Content::NotPermitted: LeaveAlone(Found::NotPermitted, look.identity, EACCES); return;
+        case Content::Damaged: break;
+    }
     m_values.clear();
-    const std::string path = PathOf(m_name);
-    if (outcome == ReadOutcome::Failed) {
-        // What it holds may well be whole: it is no damaged file, and it is left for a later start to read.
-        m_notPermitted = folder.Look(m_name);
-        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", path,
-                   std::strerror(readError));
-        ReportDamaged(path, StoreNewsKind::Unreadable, std::strerror(readError));
-        return;
-    }
-    if (IsNotPermitted(folder, m_name)) {
-        m_notPermitted = folder.Look(m_name);
-        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", path,
-                   std::strerror(EACCES));
-        ReportDamaged(path, StoreNewsKind::NotPermitted);
-        return;
-    }
-    m_damaged = folder.Look(m_name);
+    m_found = Found::Damaged;
+    m_identity = look.identity;
     std::error_code ignored;
     m_aside = NameDamagedCopy(ignored);
     // Told before it is moved, so that no end of the process in between loses the news, and told also where it cannot
     // be moved yet.
-    ReportDamaged(m_aside.empty() ? path : PathOf(m_aside));
+    ReportDamaged(PathOf(m_aside.empty() ? m_name : m_aside));
     // Nothing is moved in a folder that may not be written now; each write tries again.
     if (!m_folder.BeforeWrite()) SetDamagedAside();
 }
 
-ReadOutcome FileStore::Read(int& error) {
+void FileStore::LeaveAlone(Found why, std::optional<FileIdentity> identity, int error) {
+    const std::string path = PathOf(m_name);
+    m_values.clear();
+    m_found = why;
+    m_identity = identity;
+    if (why == Found::Unreadable) {
+        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", path,
+                   std::strerror(error));
+        ReportDamaged(path, StoreNewsKind::Unreadable, std::strerror(error));
+    } else {
+        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", path,
+                   std::strerror(error));
+        ReportDamaged(path, StoreNewsKind::NotPermitted);
+    }
+}
+
+FileStore::Content FileStore::Read(int& error) {
     // A network home may fail for a moment.
     constexpr int kAttempts = 4;
     auto pause = std::chrono::milliseconds(50);
@@ -200,63 +246,107 @@ ReadOutcome FileStore::Read(int& error) {
         error = 0;
         try {
             FileRead read = m_folder.Folder().Read(m_name, kMostBytesRead);
-            if (read.outcome == ReadOutcome::Read) {
-                FlatReader reader(m_values);
-                return json::sax_parse(read.content, &reader) ? ReadOutcome::Read : ReadOutcome::NotAFile;
+            switch (read.outcome) {
+                case ReadOutcome::Read: {
+                    FlatReader reader(m_values);
+                    return json::sax_parse(read.content, &reader) ? Content::Store : Content::Damaged;
+                }
+                // The open was refused, whatever the file's permissions say: a security module's rule, say.
+                case ReadOutcome::NotPermitted: return Content::NotPermitted;
+                case ReadOutcome::Failed: error = read.error; break;
+                // A link to nowhere, a pipe, a device, or more than a store would be.
+                case ReadOutcome::Absent:
+                case ReadOutcome::NotAFile:
+                case ReadOutcome::TooLarge: return Content::Damaged;
             }
-            if (read.outcome != ReadOutcome::Failed) return read.outcome;
-            error = read.error;
         } catch (const std::bad_alloc&) {
             error = ENOMEM;
         } catch (const std::exception&) {
             // A name that the file system does not take: the file cannot be read.
-            return ReadOutcome::NotAFile;
+            return Content::Damaged;
         }
-        if (attempt == kAttempts) return ReadOutcome::Failed;
+        if (attempt == kAttempts) return Content::Unreadable;
         std::this_thread::sleep_for(pause);
     }
 }
 
+std::optional<WriteFailure> FileStore::RefusalToWrite() {
+    const Look look = LookAt(m_folder.Folder(), m_name);
+    const std::string path = PathOf(m_name);
+    if (look.IsAbsent()) {
+        m_found = Found::Read;
+        return std::nullopt;
+    }
+    if (look.error != 0) {
+        Log::Error("FileStore:: Write - {0} cannot be looked at now: {1}. It is not written over.", path,
+                   std::strerror(look.error));
+        return WriteFailure{WriteProblem::FileUnreadable, path};
+    }
+    const bool leftAlone = m_found == Found::NotPermitted || m_found == Found::Unreadable;
+    // Where the first look failed, the file that it could not see is the one that is there now.
+    if (leftAlone && !m_identity) m_identity = look.identity;
+    if (leftAlone && look.identity == m_identity) {
+        Log::Error("FileStore:: Write - {0} {1}, and is not written over", path,
+                   m_found == Found::Unreadable ? "could not be read" : "may not be opened");
+        return WriteFailure{
+            m_found == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted, path};
+    }
+    // The one found at the start has gone. The one there now may be another account's, put there later.
+    if (leftAlone) m_found = Found::Read;
+    if (look.folder || IsNotPermitted(m_folder.Folder(), m_name)) {
+        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", path);
+        return WriteFailure{WriteProblem::FileNotPermitted, path};
+    }
+    return std::nullopt;
+}
+
 std::optional<WriteFailure> FileStore::Write() {
     if (std::optional<WriteFailure> failure = m_folder.BeforeWrite()) return failure;
-    const OpenFolder& folder = m_folder.Folder();
-    // Also a file that was put there after the start. Once the one found then has gone, the store may be written again.
-    if ((m_notPermitted && folder.Look(m_name) == m_notPermitted) || IsNotPermitted(folder, m_name)) {
-        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", PathOf(m_name));
-        return WriteFailure{WriteProblem::FileNotPermitted, PathOf(m_name)};
-    }
-    m_notPermitted.reset();
+    if (std::optional<WriteFailure> refusal = RefusalToWrite()) return refusal;
     if (const int error = SetDamagedAside(); error != 0) return FailureOf(error);
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
         Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", PathOf(m_name), text.size());
         return WriteFailure{WriteProblem::TooLarge, m_folder.Where()};
     }
-    if (const WriteResult result = ReplaceFile(folder, m_name, text); !result) return FailureOf(result.error);
+    if (const WriteResult result = ReplaceFile(m_folder.Folder(), m_name, text); !result) {
+        return FailureOf(result.error);
+    }
     return std::nullopt;
 }
 
 int FileStore::SetDamagedAside() {
-    const OpenFolder& folder = m_folder.Folder();
-    // The player may have moved it away, or put another file in its place.
-    if (!m_damaged || folder.Look(m_name) != m_damaged) {
-        m_damaged.reset();
-        return 0;
-    }
+    if (m_found != Found::Damaged) return 0;
     std::error_code error;
-    if (m_aside.empty() || folder.Look(m_aside)) m_aside = NameDamagedCopy(error);
-    if (!error) {
-        if (const int renamed = folder.Rename(m_name, m_aside, false); renamed != 0) {
+    // A name taken in the meantime is never replaced: the next free one is taken instead.
+    for (int attempt = 0; attempt < 100 && !error; ++attempt) {
+        // The player may have moved it away, or put another file in its place.
+        const Look look = LookAt(m_folder.Folder(), m_name);
+        if (look.IsAbsent() || (look.error == 0 && look.identity != m_identity)) {
+            m_found = Found::Read;
+            return 0;
+        }
+        if (look.error != 0) {
+            error.assign(look.error, std::generic_category());
+            break;
+        }
+        if (m_aside.empty()) m_aside = NameDamagedCopy(error);
+        if (error) break;
+        if (const int renamed = m_folder.Folder().Rename(m_name, m_aside, false); renamed == EEXIST) {
+            m_aside.clear();
+        } else {
             error.assign(renamed, std::generic_category());
+            if (!error) break;
         }
     }
+    if (!error && m_aside.empty()) error.assign(EEXIST, std::generic_category());
     if (error) {
         Log::Error("FileStore:: SetDamagedAside - {0} is damaged and cannot be set aside: {1}. It is not written over.",
                    PathOf(m_name), error.message());
         return error.value();
     }
     Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", PathOf(m_name), PathOf(m_aside));
-    m_damaged.reset();
+    m_found = Found::Read;
     DropOldDamagedCopies(m_aside);
     return 0;
 }
@@ -273,7 +363,7 @@ std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string&
     std::string name = fs::path(where).filename().string();
     if (name.empty()) name = NameDamagedCopy(error);
     if (error) {
-        Log::Error("FileStore:: KeepApart - {0} cannot be read through: {1}", m_folder.Where(), error.message());
+        Log::Error("FileStore:: KeepApart - no name beside {0} can be looked at: {1}", PathOf(m_name), error.message());
         return FailureOf(error.value());
     }
     where = PathOf(name);
@@ -286,19 +376,43 @@ std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string&
 
 std::string FileStore::NameDamagedCopy(std::error_code& error) const {
     const CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
-    if (error) return {};
-    return Format("{0}.damaged-{1}", m_name, numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin()));
+    if (!error) {
+        const std::string number = numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin());
+        if (number != "1" || numbers.empty()) return Format("{0}.damaged-{1}", m_name, number);
+    }
+    // A folder that may be searched but not listed, or numbers run out: the first name that is free.
+    constexpr int kMostLooks = 10'000;
+    std::string number = "1";
+    for (int looks = 0; looks < kMostLooks; ++looks, number = NextNumber(number)) {
+        const std::string name = Format("{0}.damaged-{1}", m_name, number);
+        const Look look = LookAt(m_folder.Folder(), name);
+        if (look.IsAbsent()) {
+            error.clear();
+            return name;
+        }
+        if (look.error != 0) {
+            error.assign(look.error, std::generic_category());
+            return {};
+        }
+    }
+    error.assign(EEXIST, std::generic_category());
+    return {};
 }
 
 void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
     // What a folder that cannot be read through shows may be dropped all the same: a copy with as many newer ones
     // among those is as old among all of them.
-    std::error_code ignored;
-    CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, ignored);
+    std::error_code error;
+    CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
+    if (error) {
+        Log::Warning("FileStore:: DropOldDamagedCopies - {0} cannot be listed: {1}. Older damaged copies may be kept.",
+                     m_folder.Where(), error.message());
+    }
     const std::string prefix = m_name + ".damaged-";
     if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
+    // Only the plain files that the game set aside: a folder of that name is the player's, with all that it holds.
+    std::erase_if(numbers, [&](const std::string& number) { return !IsPlainFile(m_folder.Folder(), prefix + number); });
     while (std::ssize(numbers) > kDamagedCopiesKept - 1) {
-        // A file, never a folder of the player's that bears such a name.
         m_folder.Folder().Remove(prefix + *numbers.begin());
         numbers.erase(numbers.begin());
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
-#include "engine/core/Files.h"
 #include "platform/KeyValueStore.h"
 #include "platform/desktop/OpenFolder.h"
 
@@ -23,11 +23,12 @@ public:
     virtual std::optional<WriteFailure> BeforeWrite() = 0;
 };
 
-/// A store kept in one file: a JSON object of texts. A file that cannot be read, is larger than any store would be or
-/// holds anything else is set aside beside it as "<path>.damaged-<number>", and the store starts empty; where it
-/// cannot be set aside yet, each write tries again first, and fails while it cannot. Of those copies, the newest few
-/// are kept. A file that may not be opened is no damaged one, nor is one that the system fails to read, however often
-/// it is tried: it is left as it is, and never written over.
+/// A store kept in one file: a JSON object of texts. A plain file that holds anything else, or is larger than any
+/// store would be, is damaged: it is set aside beside it as "<path>.damaged-<number>", and the store starts empty;
+/// where it cannot be set aside yet, each write tries again first, and fails while it cannot. Of those copies, the
+/// newest few are kept. A file that may not be opened, a folder at its name, and a file that the system fails to read
+/// or look at, however often it is tried, are not damaged: they are left as they are, and never written over while
+/// they stand at the name.
 class FileStore final : public KeyValueStore {
 public:
     /// Far above what the game writes: a late game's store is about 100 kB. A store that would be larger is not
@@ -43,19 +44,39 @@ public:
     ~FileStore() override;
 
 private:
+    /// What the store knows of the file that it found at its name.
+    enum class Found {
+        /// It was read, or nothing was there: the store is written over it.
+        Read,
+        /// Left as it is: the user may not open it, or it is a folder.
+        NotPermitted,
+        /// Left as it is: the system could not read it, or not even look at it, this time.
+        Unreadable,
+        /// It holds no store, and waits to be set aside under `m_aside`.
+        Damaged,
+    };
+
+    /// What a read of the file found.
+    enum class Content { Store, Damaged, NotPermitted, Unreadable };
+
     std::optional<WriteFailure> Write() override;
     std::string PlaceApart() const override;
     std::optional<WriteFailure> KeepApart(const Map& values, std::string& where) override;
 
     /// Reads the file, and sets it aside if it is damaged.
     void ReadAtStart();
-    /// Reads the file into the values. A file that holds anything but a store is told as no plain file; a read that
-    /// keeps failing as failed, with its errno in `error`.
-    ReadOutcome Read(int& error);
+    /// Reads the file into the values. A read that keeps failing is told as such, with its errno in `error`.
+    Content Read(int& error);
+    /// Leaves the file found as it is, and tells the player why.
+    void LeaveAlone(Found why, std::optional<FileIdentity> identity, int error);
+    /// Why the store may not be written now: a file left as it is still stands at its name, or a file or folder that
+    /// may not be opened has taken its place, or the name cannot be looked at.
+    std::optional<WriteFailure> RefusalToWrite();
     /// Moves the damaged file out of the way, if it is still there, and answers the errno of a failure, which has been
     /// logged, or 0.
     int SetDamagedAside();
-    /// A name that no damaged copy has yet, or the empty one, with the error, if the folder cannot be read through.
+    /// A name that no damaged copy has yet, or the empty one, with the error, if no name beside the store can be
+    /// looked at.
     std::string NameDamagedCopy(std::error_code& error) const;
     /// All but the newest few, and never the copy just made.
     void DropOldDamagedCopies(const std::string& fresh) const;
@@ -67,10 +88,10 @@ private:
     std::unique_ptr<StoreFolder> m_ownFolder;
     StoreFolder& m_folder;
     std::string m_name;
-    /// The file that may not be opened, or could not be read.
-    std::optional<FileIdentity> m_notPermitted;
-    /// The file that could not be read, while it is still to be set aside, and the name chosen for it.
-    std::optional<FileIdentity> m_damaged;
+    Found m_found = Found::Read;
+    /// The file found, as it was when it was found; none where not even a look at it worked, until one does.
+    std::optional<FileIdentity> m_identity;
+    /// Where the damaged file goes.
     std::string m_aside;
 };
 

@@ -83,6 +83,7 @@ void GameManager::WatchSaves() {
             switch (failure.problem) {
                 case WriteProblem::DiskFull: return "SystemMessage_SaveFailed_DiskFull";
                 case WriteProblem::FileNotPermitted: return "SystemMessage_SaveFailed_NotPermitted";
+                case WriteProblem::FileUnreadable: return "SystemMessage_SaveFailed_Unreadable";
                 case WriteProblem::TooLarge: return "SystemMessage_SaveFailed_TooLarge";
                 case WriteProblem::FolderNotHeld: return "SystemMessage_SaveFailed_NotHeld";
                 case WriteProblem::FolderRemoved: return "SystemMessage_SaveFailed_FolderRemoved";
