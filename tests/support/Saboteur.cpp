@@ -11,11 +11,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <utility>
 
 namespace solvarra {
 
 bool Saboteur::Spoils(const char* call) {
     if (!s_current) return false;
+    if (s_current->m_before && s_current->m_beforeCall == call) std::exchange(s_current->m_before, {})();
     s_current->m_calls.emplace_back(call);
     int error = 0;
     if (s_current->m_everyCall.empty()) {
