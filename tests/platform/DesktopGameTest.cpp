@@ -427,6 +427,7 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     GameManager::Instance().SaveData_ToLocal();
     Wait(2);
     EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+    EXPECT_FALSE(Platform::Instance().GetServices().sharing.WritePicture("picture-20260101-120000.jpg", "jpeg"));
     EXPECT_EQ(FilesIn(folder.Path()), before) << "nothing is written while the folder is not held";
 
     // Once the lock file can be held, the next save holds the folder, and says so.
