@@ -9,6 +9,18 @@ namespace solvarra {
 void StoreWatch::SetListener(Listener listener) {
     m_listener = std::move(listener);
     if (m_untold && m_listener.onFailing) m_listener.onFailing(*std::exchange(m_untold, std::nullopt));
+    if (m_untoldMove && m_listener.onMoved) {
+        const auto [path, where] = *std::exchange(m_untoldMove, std::nullopt);
+        m_listener.onMoved(path, where);
+    }
+}
+
+void StoreWatch::FolderMoved(std::string path, std::string where) {
+    if (m_listener.onMoved) {
+        m_listener.onMoved(path, where);
+    } else {
+        m_untoldMove.emplace(std::move(path), std::move(where));
+    }
 }
 
 void StoreWatch::FoundDamaged(DamagedCopy copy) {

@@ -25,6 +25,12 @@ enum class WriteProblem {
     FileUnreadable,
     /// Larger than the game would read back.
     TooLarge,
+    /// It cannot yet be made sure that no other game uses the folder.
+    FolderNotHeld,
+    /// The folder was removed while the game ran, and nothing can be made anew in its place yet.
+    FolderRemoved,
+    /// Another game uses the folder now.
+    FolderInUse,
 };
 
 struct WriteFailure {
@@ -67,6 +73,8 @@ public:
     struct Listener {
         Callback<const WriteFailure&> onFailing;
         Action onWrittenAgain;
+        /// The folder's path and where the folder that the game goes on saving in is now.
+        Callback<const std::string&, const std::string&> onMoved;
     };
 
     /// Keeps the news that waits to be told where the next start finds it.
@@ -93,6 +101,9 @@ public:
     /// From now on, what waits is kept there too. It must outlive the watch, or be replaced first.
     void SetKeeper(Keeper* keeper) { m_keeper = keeper; }
 
+    /// The stores' folder is no longer at its path: it is saved where it is now. Told once for each place.
+    void FolderMoved(std::string path, std::string where);
+
     /// Another game holds the data folder, which this one leaves as it is.
     void FoundFolderInUse(std::string folder) { m_folderInUse = std::move(folder); }
     const std::optional<std::string>& FolderInUse() const { return m_folderInUse; }
@@ -103,6 +114,7 @@ private:
     bool m_retrying = false;
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
+    std::optional<std::pair<std::string, std::string>> m_untoldMove;
     std::vector<DamagedCopy> m_damaged;
     Keeper* m_keeper = nullptr;
     std::optional<std::string> m_folderInUse;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,6 +153,8 @@ TEST_F(DesktopGame, WhatCouldNotBeReadIsToldOnceAndKeptApart) {
         TearDown();
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
+        // A new start on the new folder.
+        ReadFolder();
     }
 }
 
@@ -212,6 +215,8 @@ TEST_F(DesktopGame, WhatCouldNotBeReadInAFolderThatCannotBeWrittenIsToldAndNever
         TearDown();
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
+        // A new start on the new folder.
+        ReadFolder();
     }
 }
 
@@ -400,34 +405,46 @@ TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
     }
 }
 
-TEST_F(DesktopGame, AFolderThatCannotBeHeldIsToldAtTheStartAndNothingIsSavedInIt) {
-    SaveGame();
+TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld) {
+    SaveGame([](GameManager& game) { game.savedGame().gold = 4321; });
     TearDown();
     desktop.reset();
     std::filesystem::remove(PathOf("game.lock"));
-    std::filesystem::create_symlink("/dev/null", PathOf("game.lock"));
+    mkfifo(PathOf("game.lock").c_str(), 0600);
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    // A network home, where only the lock file can hold the folder.
+    const Saboteur network("flock folder", EBADF);
     {
-        // A network home, where only the lock file can hold the folder.
-        const Saboteur network("flock folder", EBADF);
         LogRecorder log;
         ReadFolder();
         EXPECT_THAT(log.TakeLines(), testing::ElementsAre(HasSubstr("cannot hold " + folder.Path())));
-        Start();
-        const std::string told = Localize("SystemMessage_SaveFailed_NotWritable", OutsideText{folder.Path()});
-        WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
-        Wait(1);
-        Shot("CannotBeHeld");
-        Tap("BtnConfirm");
-        WaitFor("BtnStart");
-        EXPECT_EQ(GameManager::Instance().dayCount(), 1);
-        GameManager::Instance().SaveSettings();
-        Wait(2);
-        EXPECT_FALSE(Shows("Message/Desc")) << "told once";
-        TearDown();
-        desktop.reset();
     }
-    EXPECT_EQ(FilesIn(folder.Path()), before);
+    Start();
+    const std::string told = Localize("SystemMessage_SaveFailed_NotHeld", OutsideText{folder.Path()});
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
+    Wait(1);
+    Shot("CannotBeHeld");
+    Tap("BtnConfirm");
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), 4321) << "the saved game is played";
+    GameManager::Instance().savedGame().gold = 1234;
+    GameManager::Instance().SaveData_ToLocal();
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+    EXPECT_FALSE(Platform::Instance().GetServices().sharing.WritePicture("picture-20260101-120000.jpg", "jpeg"));
+    EXPECT_EQ(FilesIn(folder.Path()), before) << "nothing is written while the folder is not held";
+
+    // Once the lock file can be held, the next save holds the folder, and says so.
+    std::filesystem::remove(PathOf("game.lock"));
+    GameManager::Instance().SaveData_ToLocal();
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_SavedAgain"); },
+              "the news that the game is saved");
+    Tap("BtnConfirm");
+    TearDown();
+    ReadFolder();
+    Start();
+    EnterRestaurant();
+    EXPECT_EQ(GameManager::Instance().gold(), 1234);
 }
 
 TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
@@ -479,7 +496,9 @@ TEST_F(DesktopGame, WithoutAHomeThePlayerIsToldThatTheGameCannotBeSaved) {
         EXPECT_FALSE(Shows("Message/Desc"));
         EXPECT_TRUE(Shows("BtnStart"));
     }
-    EXPECT_EQ(FilesIn(folder.Path()), (std::map<std::string, std::string>{{PathOf("home"), "a file"}}));
+    // The lock file is the first game's, which held the folder.
+    EXPECT_EQ(FilesIn(folder.Path()),
+              (std::map<std::string, std::string>{{PathOf("game.lock"), ""}, {PathOf("home"), "a file"}}));
 }
 
 TEST_F(DesktopGame, SharingWritesAJpegOfTheGameWithoutTheSharePopup) {

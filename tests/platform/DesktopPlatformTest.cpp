@@ -330,7 +330,8 @@ TEST_F(StoreWrites, TellOnceWhyTheyFailedAndOnceWhenTheyAreWrittenAgain) {
 TEST_F(Store, NeverWritesThroughALinkAtTheTemporaryName) {
     AnswerQueue answers;
     PlainScreens screens;
-    FolderSharing sharing(folder.Path() + "/data", answers, screens);
+    DataFolder data(folder.Path() + "/data", watch);
+    FolderSharing sharing(data.Files(), answers, screens);
     const std::pair<std::string, std::function<void()>> writers[] = {
         {path, [this] { Save("new"); }},
         {folder.Path() + "/data/picture.jpg", [&] { sharing.WritePicture("picture.jpg", "jpeg"); }},
@@ -486,7 +487,9 @@ protected:
             first.Store().Set("SaveData", "day 101");
             ASSERT_TRUE(first.Store().Flush());
         }
-        for (const std::string& own : {folder.Path(), data}) ASSERT_EQ(chown(own.c_str(), Player(), -1), 0);
+        for (const std::string& own : {folder.Path(), data, data + "/store.json"}) {
+            ASSERT_EQ(chown(own.c_str(), Player(), -1), 0);
+        }
         // Whatever the game that saved it left there.
         fs::remove(data + "/game.lock");
         way.before(data + "/game.lock", Player());
@@ -563,7 +566,7 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
         EXPECT_EQ(game.Store().Get("SaveData"), "day 101");
     }
     // Where the lock file cannot be held, neither can the folder: no game saves in it, and each says so at its start,
-    // without waiting on what it found there.
+    // without waiting on what it found there. The saved game is played all the same, and each save tries again.
     for (const LockFileWay& way : LockFileWays()) {
         if (way.lockable) continue;
         SCOPED_TRACE(way.name);
@@ -573,17 +576,16 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
             DesktopPlatform game(Settings());
             std::optional<WriteFailure> told;
             game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
-            check(told && told->problem == WriteProblem::FolderNotWritable && told->folder == data);
-            check(!game.Watch().FolderInUse() && game.Store().Values().empty());
-            game.Store().Set("SaveData", "day 1");
-            game.Store().Flush();
+            check(told && told->problem == WriteProblem::FolderNotHeld && told->folder == data);
+            check(!game.Watch().FolderInUse() && game.Store().Get("SaveData") == "day 101");
+            game.Store().Set("SaveData", "day 102");
+            check(!game.Store().Flush());
             const std::vector<std::string> lines = log.TakeLines();
             check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
         };
-        EXPECT_TRUE(StepsHold(
-            {"the folder is told as one that cannot be written", "the folder is not in use and the store starts empty",
-             "it is said once that the folder cannot be held"},
-            start, kAsPlayer));
+        EXPECT_TRUE(StepsHold({"the folder is told as one that cannot be held yet", "the saved game is read",
+                               "the save is not written", "it is said once that the folder cannot be held"},
+                              start, kAsPlayer));
         EXPECT_EQ(FilesIn(data), before);
     }
 }

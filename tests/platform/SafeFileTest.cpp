@@ -22,10 +22,11 @@ namespace fs = std::filesystem;
 
 class SafeFileTest : public testing::Test {
 protected:
-    /// What writing the new save takes, after a look that no file which is not to be written over stands at its name.
-    /// Only this order survives a power cut, which no test can stage.
-    const std::vector<std::string> kCalls = {"look",  "open",   "write",       "write",        "write", "fsync",
-                                             "close", "rename", "open folder", "fsync folder", "close"};
+    /// What writing the new save takes: a look that no file which is not to be written over stands at its name, the
+    /// write through the folder that the store holds open, and then the store's end, which closes that. Only this
+    /// order survives a power cut, which no test can stage.
+    const std::vector<std::string> kCalls = {"look",  "open",  "write",  "write",        "write",
+                                             "fsync", "close", "rename", "fsync folder", "close"};
     const int kRename = static_cast<int>(std::ranges::find(kCalls, "rename") - kCalls.begin());
     const std::string kOld = std::string(100, 'o');
     const std::string kNew = std::string(10'000, 'n');
@@ -84,11 +85,9 @@ TEST_F(SafeFileTest, AFailureOfAnyCallLeavesTheOldSaveOrTheNewOne) {
                 return Save(kNew, [&] { saboteur.emplace(victim, error); });
             }();
 
-            // What is closed has been synced already, an interrupted write is taken up again, and a folder that
-            // cannot be opened holds the new file all the same: that is said once.
-            const bool folderUnopened = call == "open folder";
-            EXPECT_EQ(saved, call == "close" || folderUnopened || (call == "write" && error == EINTR));
-            EXPECT_EQ(log.Take().size(), saved ? (folderUnopened && error == ENOSPC ? 1U : 0U) : 1U);
+            // What is closed has been synced already, and an interrupted write is taken up again.
+            EXPECT_EQ(saved, call == "close" || (call == "write" && error == EINTR));
+            EXPECT_EQ(log.Take().size(), saved ? 0U : 1U);
             EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
                 << "nothing but the store is left";
             ExpectNextStartFinds(saved || victim > kRename ? kNew : kOld);

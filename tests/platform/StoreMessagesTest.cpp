@@ -94,6 +94,23 @@ TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     Tells("SaveFailed_Unreadable", Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{game}));
 }
 
+TEST_P(StoreMessages, TheFolderMovedRemovedTakenOrNotHeld) {
+    const std::string moved = "/home/mika/.local/share/solvarra-mine";
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderNotHeld, std::string(kFolder)});
+    Start();
+    Tells("SaveFailed_NotHeld", Localize("SystemMessage_SaveFailed_NotHeld", OutsideText{kFolder}));
+    platform.watch.Written(platform.store);
+    Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
+    platform.watch.FolderMoved(std::string(kFolder), moved);
+    Tells("FolderMoved", Localize("SystemMessage_FolderMoved", OutsideText{kFolder}, OutsideText{moved}));
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderRemoved, std::string(kFolder)});
+    Tells("SaveFailed_FolderRemoved", Localize("SystemMessage_SaveFailed_FolderRemoved", OutsideText{kFolder}));
+    platform.watch.Written(platform.store);
+    Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderInUse, moved});
+    Tells("SaveFailed_InUse", Localize("SystemMessage_SaveFailed_InUse", OutsideText{moved}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,
                          testing::Values("English", "German", "Arabic", "Persian", "Russian", "Polish", "Malay",
                                          "French", "Thai", "Korean"));

@@ -11,11 +11,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <utility>
 
 namespace solvarra {
 
 bool Saboteur::Spoils(const char* call) {
     if (!s_current) return false;
+    if (s_current->m_before && s_current->m_beforeCall == call) std::exchange(s_current->m_before, {})();
     s_current->m_calls.emplace_back(call);
     int error = 0;
     if (s_current->m_everyCall.empty()) {
@@ -52,14 +54,16 @@ bool IsFolder(int file) {
 extern "C" {
 
 int __real_open(const char* path, int flags, ...);
+int __real_openat(int folder, const char* path, int flags, ...);
 int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
 ssize_t __real_read(int file, void* data, std::size_t size);
 int __real_fsync(int file);
 int __real_close(int file);
 int __real_rename(const char* from, const char* to);
-int __real_flock(int file, int operation);
+int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
+int __real_flock(int file, int operation);
 int __real_lstat(const char* path, struct stat* status);
 int __real_fstatat(int folder, const char* path, struct stat* status, int flags);
 
@@ -70,6 +74,16 @@ int __wrap_open(const char* path, int flags, ...) {
     va_end(rest);
     return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open") ? -1
                                                                                     : __real_open(path, flags, mode);
+}
+
+int __wrap_openat(int folder, const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open")
+               ? -1
+               : __real_openat(folder, path, flags, mode);
 }
 
 int __wrap_mkostemp(char* pattern, int flags) {
@@ -98,6 +112,10 @@ int __wrap_close(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return solvarra::Saboteur::Spoils("rename") ? -1 : __real_rename(from, to);
+}
+
+int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    return solvarra::Saboteur::Spoils("rename") ? -1 : __real_renameat(fromFolder, from, toFolder, to);
 }
 
 int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {

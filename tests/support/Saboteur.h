@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,11 @@ public:
     Saboteur& operator=(const Saboteur&) = delete;
 
     const std::vector<std::string>& Calls() const { return m_calls; }
+    /// Does `action` just before the next call of that name, once: another program that acts at that moment.
+    void Before(std::string_view call, std::function<void()> action) {
+        m_beforeCall = call;
+        m_before = std::move(action);
+    }
 
     /// Whether this call is to fail, with errno set.
     static bool Spoils(const char* call);
@@ -52,6 +58,8 @@ private:
     int m_times = -1;
     std::vector<std::string> m_calls;
     int m_spoiledWith = 0;
+    std::string m_beforeCall;
+    std::function<void()> m_before;
 };
 
 }  // namespace solvarra

@@ -29,11 +29,15 @@ ReadOutcome OutcomeOfOpen(int error) {
 }  // namespace
 
 FileRead ReadPlainFile(const std::string& path, std::size_t limit, bool followLinks) {
+    return ReadPlainFileAt(AT_FDCWD, path, limit, followLinks);
+}
+
+FileRead ReadPlainFileAt(int folder, const std::string& name, std::size_t limit, bool followLinks) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
     int file = -1;
     do {
-        file = ::open(path.c_str(), flags);
+        file = ::openat(folder, name.c_str(), flags, 0);
     } while (file < 0 && errno == EINTR);
     if (file < 0) return {OutcomeOfOpen(errno), {}, errno};
 

@@ -35,6 +35,10 @@ struct FileRead {
 FileRead ReadPlainFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max(),
                        bool followLinks = true);
 
+/// The same for the file of that name in an open folder, or relative to the working folder for AT_FDCWD.
+FileRead ReadPlainFileAt(int folder, const std::string& name,
+                         std::size_t limit = std::numeric_limits<std::size_t>::max(), bool followLinks = true);
+
 /// The whole file, or nothing if it cannot be read, is no plain file or holds more than `limit` bytes.
 std::optional<std::string> ReadFile(const std::string& path,
                                     std::size_t limit = std::numeric_limits<std::size_t>::max());

@@ -14,7 +14,6 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "platform/desktop/FileStore.h"
 #include "platform/desktop/FolderSharing.h"
 #include "platform/desktop/SafeFile.h"
 
@@ -64,65 +63,70 @@ bool IsOwnFile(std::string_view name) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(path)), m_watch(watch) {
+DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(path)), m_watch(watch), m_where(m_path) {
     if (m_path.empty()) {
         m_watch.FoundDamaged({StoreKind::Game, "", StoreNewsKind::NoFolder});
         return;
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_path, ignored);
+    m_folder = OpenFolder::At(m_path);
+    if (!m_folder.IsOpen()) {
+        // Something else at the path, such as a file or a pipe, or a folder that cannot be made: named, so that the
+        // player can see what stands there.
+        Log::Warning("DataFolder:: DataFolder - {0} cannot be made: {1}", m_path, std::strerror(errno));
+        m_watch.FoundDamaged({StoreKind::Game, m_path, StoreNewsKind::NoFolder});
+        return;
+    }
     std::string why;
     switch (Hold(why)) {
         case Holding::Held: break;
-        case Holding::InUse: m_watch.FoundFolderInUse(m_path); return;
+        case Holding::InUse:
+            m_state = State::InUse;
+            m_folder = {};
+            m_watch.FoundFolderInUse(m_path);
+            return;
         case Holding::NoLocks:
             // Nothing on this file system can be locked, so no other game can hold the folder either.
             Log::Warning("DataFolder:: DataFolder - {0} cannot be locked ({1}); the game is saved all the same", m_path,
                          why);
-            m_usable = true;
-            return;
-        case Holding::NoFolder:
-            // Something else at the path, such as a file or a pipe, or a folder that cannot be made: named, so that
-            // the player can see what stands there.
-            Log::Warning("DataFolder:: DataFolder - {0} cannot be made: {1}", m_path, why);
-            m_watch.FoundDamaged({StoreKind::Game, m_path, StoreNewsKind::NoFolder});
+            m_state = State::Unlocked;
             return;
         case Holding::Refused:
-            // Saving unheld could lose the days of another game, so nothing is saved, and the start says so.
+            // Saving unheld could lose the days of another game: the saved game is played, but nothing is written
+            // until the folder can be held, and the start says so.
             Log::Warning("DataFolder:: DataFolder - cannot hold {0}: {1}", m_path, why);
-            m_unsaved = std::make_unique<KeyValueStore>(&m_watch);
-            m_watch.NotWritten(*m_unsaved, {WriteProblem::FolderNotWritable, m_path});
+            m_state = State::NotHeld;
             return;
     }
-    m_usable = true;
-    RemoveTemporaries(m_path, IsOwnFile);
+    m_state = State::Held;
+    RemoveTemporaries(m_folder, IsOwnFile);
     ReadNews();
     m_watch.SetKeeper(this);
 }
 
 DataFolder::~DataFolder() {
     m_watch.SetKeeper(nullptr);
-    Close();
 }
 
 DataFolder::Holding DataFolder::Hold(std::string& why) {
+    LetGo();
     // A lock on the folder itself: nothing put into it, taken out or renamed in it can undo that.
-    m_lock = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_lock < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        why = std::strerror(errno);
-        return Holding::NoFolder;
-    }
-    Holding folder = Holding::Refused;
-    why = std::strerror(errno);
-    if (m_lock >= 0) {
-        folder = LockNow(m_lock, why);
-        if (folder == Holding::Held) return folder;
-        Close();
-        if (folder == Holding::InUse) return folder;
-    }
-    // A network home may lock only files that it may write to, and a folder that may not be listed cannot be opened.
+    const Holding folder = LockNow(m_folder.Number(), why);
+    if (folder == Holding::InUse) return folder;
+    m_folderLocked = folder == Holding::Held;
+    // The lock file too, which is what holds the folder where a network home locks only files, and what an older
+    // version of the game looks at.
     std::string fileWhy;
     const Holding file = HoldLockFile(fileWhy);
+    if (file == Holding::Held) return file;
+    if (file == Holding::InUse) {
+        LetGo();
+        why = Format("{0}: {1}", kLockFile, fileWhy);
+        return file;
+    }
+    // On a local disk the folder's lock decides: whatever is at the lock file's name cannot let another game in.
+    if (m_folderLocked) return Holding::Held;
     // Where the folder's file system has no locks at all, what is at the lock file's name does not matter.
     if (file == Holding::Refused && folder == Holding::NoLocks) return Holding::NoLocks;
     why = Format("the folder: {0}; {1}: {2}", why, kLockFile, fileWhy);
@@ -141,76 +145,179 @@ DataFolder::Holding DataFolder::LockNow(int file, std::string& why) {
 }
 
 DataFolder::Holding DataFolder::HoldLockFile(std::string& why) {
-    const std::string path = Format("{0}/{1}", m_path, kLockFile);
+    const std::string name(kLockFile);
     // Whatever is found at the name, nothing waits on it and no link is followed.
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     // The file at the name can change while it is opened and locked: then the new one is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        m_lock = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+        m_lockFile = Descriptor(::openat(m_folder.Number(), name.c_str(), O_RDWR | O_CREAT | kFlags, 0600));
         // A folder that cannot be written may still hold the lock file of an earlier start.
-        if (m_lock < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            m_lock = ::open(path.c_str(), O_RDONLY | kFlags);
+        if (!m_lockFile.IsOpen() && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            m_lockFile = Descriptor(::openat(m_folder.Number(), name.c_str(), O_RDONLY | kFlags, 0));
         }
-        if (m_lock < 0) {
+        if (!m_lockFile.IsOpen()) {
             why = std::strerror(errno);
             return Holding::Refused;
         }
         struct stat held {};
-        const bool known = ::fstat(m_lock, &held) == 0;
+        const bool known = ::fstat(m_lockFile.Number(), &held) == 0;
         if (!known || !S_ISREG(held.st_mode)) {
             why = known ? "not a file" : std::strerror(errno);
-            Close();
+            m_lockFile.Close();
             return Holding::Refused;
         }
-        if (const Holding holding = LockNow(m_lock, why); holding != Holding::Held) {
-            Close();
+        if (const Holding holding = LockNow(m_lockFile.Number(), why); holding != Holding::Held) {
+            m_lockFile.Close();
             return holding;
         }
-        struct stat named {};
-        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
-            return Holding::Held;
-        }
-        Close();
+        if (m_folder.Look(name) == FileIdentity{held.st_dev, held.st_ino}) return Holding::Held;
+        m_lockFile.Close();
     }
     why = "replaced whenever it was locked";
     return Holding::Refused;
 }
 
-void DataFolder::Close() {
-    if (m_lock >= 0) ::close(m_lock);
-    m_lock = -1;
+void DataFolder::LetGo() {
+    m_lockFile.Close();
+    if (m_folderLocked) ::flock(m_folder.Number(), LOCK_UN);
+    m_folderLocked = false;
 }
 
 std::unique_ptr<KeyValueStore> DataFolder::OpenStore(StoreKind kind) {
-    if (!m_usable) return std::make_unique<KeyValueStore>(&m_watch, kind);
-    return std::make_unique<FileStore>(Format("{0}/{1}", m_path, Find(&KindOfStore::kind, kind)->file), &m_watch, kind);
+    if (!Files()) return std::make_unique<KeyValueStore>(&m_watch, kind);
+    auto store = std::make_unique<FileStore>(*this, std::string(Find(&KindOfStore::kind, kind)->file), &m_watch, kind);
+    // Told at the start, once.
+    if (m_state == State::NotHeld && kind == StoreKind::Game) {
+        m_watch.NotWritten(*store, {WriteProblem::FolderNotHeld, m_path});
+    }
+    return store;
 }
 
-std::string DataFolder::NewsPath() const {
-    return Format("{0}/{1}", m_path, kNewsFile);
+StoreFolder* DataFolder::Files() {
+    const bool files = m_state == State::Held || m_state == State::Unlocked || m_state == State::NotHeld;
+    return files ? this : nullptr;
+}
+
+std::optional<WriteFailure> DataFolder::BeforeWrite() {
+    switch (m_state) {
+        case State::Held:
+        case State::Unlocked: break;
+        case State::NotHeld: {
+            std::string why;
+            const Holding holding = Hold(why);
+            if (holding == Holding::InUse) m_state = State::InUse;
+            if (holding == Holding::InUse || holding == Holding::Refused) {
+                return WriteFailure{m_state == State::InUse ? WriteProblem::FolderInUse : WriteProblem::FolderNotHeld,
+                                    m_where};
+            }
+            m_state = holding == Holding::Held ? State::Held : State::Unlocked;
+            m_watch.SetKeeper(this);
+            break;
+        }
+        case State::Removed:
+            if (!MakeAnew()) return WriteFailure{WriteProblem::FolderRemoved, m_path};
+            break;
+        case State::InUse:
+        case State::NoFolder: return WriteFailure{WriteProblem::FolderInUse, m_where};
+    }
+    if (std::optional<WriteFailure> failure = FollowPath()) return failure;
+    return KeepLockFile();
+}
+
+std::optional<WriteFailure> DataFolder::FollowPath() {
+    struct stat named {};
+    if (::stat(m_path.c_str(), &named) == 0 && m_folder.Identity() == FileIdentity{named.st_dev, named.st_ino}) {
+        m_where = m_path;
+        return std::nullopt;
+    }
+    if (m_folder.IsRemoved()) {
+        Log::Warning("DataFolder:: BeforeWrite - {0} was removed while the game ran", m_path);
+        LetGo();
+        m_state = State::Removed;
+        if (MakeAnew()) return std::nullopt;
+        return WriteFailure{WriteProblem::FolderRemoved, m_path};
+    }
+    // Moved, or its path given to another folder: whatever stands there now is left as it is.
+    if (std::string where = m_folder.Where(); !where.empty() && where != m_where) {
+        Log::Warning("DataFolder:: BeforeWrite - {0} is no longer the folder that the game holds, which is now {1}",
+                     m_path, where);
+        m_where = std::move(where);
+        m_watch.FolderMoved(m_path, m_where);
+    }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> DataFolder::KeepLockFile() {
+    if (!m_lockFile.IsOpen()) return std::nullopt;
+    const std::optional<FileIdentity> held = IdentityOf(m_lockFile.Number());
+    if (held && m_folder.Look(std::string(kLockFile)) == held) return std::nullopt;
+    // Removed, or another file renamed over it: the name is taken again.
+    std::string why;
+    switch (HoldLockFile(why)) {
+        case Holding::Held: return std::nullopt;
+        case Holding::InUse:
+            Log::Warning("DataFolder:: BeforeWrite - another game holds {0} now; nothing more is saved in it", m_where);
+            LetGo();
+            m_state = State::InUse;
+            return WriteFailure{WriteProblem::FolderInUse, m_where};
+        case Holding::NoLocks:
+        case Holding::Refused: break;
+    }
+    if (m_folderLocked) return std::nullopt;
+    m_state = State::NotHeld;
+    return WriteFailure{WriteProblem::FolderNotHeld, m_where};
+}
+
+bool DataFolder::MakeAnew() {
+    // Only a folder that this game makes: never one that stands there already, which may be another game's.
+    if (::mkdir(m_path.c_str(), 0777) != 0) {
+        if (errno != ENOENT) return false;
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
+        if (::mkdir(m_path.c_str(), 0777) != 0) return false;
+    }
+    OpenFolder made = OpenFolder::At(m_path);
+    if (!made.IsOpen()) return false;
+    m_folder = std::move(made);
+    std::string why;
+    switch (Hold(why)) {
+        case Holding::Held: m_state = State::Held; break;
+        case Holding::NoLocks: m_state = State::Unlocked; break;
+        case Holding::InUse: m_state = State::InUse; return false;
+        case Holding::Refused: m_state = State::NotHeld; return false;
+    }
+    Log::Warning("DataFolder:: BeforeWrite - {0} is made anew", m_path);
+    m_where = m_path;
+    return true;
 }
 
 void DataFolder::Keep(const std::vector<DamagedCopy>& untold) {
-    // The rest is found again at each start.
+    // An earlier start's news that may not be read is not written over; and a folder that is not held is not written.
+    if (m_newsLeft || (m_state != State::Held && m_state != State::Unlocked)) return;
+    // The rest is found again at each start. The copies are named by their names alone, as they lie beside the
+    // stores wherever the folder goes.
     json kept = json::array();
     for (const DamagedCopy& copy : untold) {
-        if (copy.news == StoreNewsKind::Damaged) kept.push_back({{"kind", NameOf(copy.kind)}, {"path", copy.path}});
+        if (copy.news != StoreNewsKind::Damaged) continue;
+        kept.push_back({{"kind", NameOf(copy.kind)}, {"path", std::filesystem::path(copy.path).filename().string()}});
     }
     if (kept.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(NewsPath(), ignored);
+        m_folder.Remove(std::string(kNewsFile));
         return;
     }
-    ReplaceFile(NewsPath(), kept.dump(1, ' ', false, json::error_handler_t::replace) + '\n');
+    ReplaceFile(m_folder, std::string(kNewsFile), kept.dump(1, ' ', false, json::error_handler_t::replace) + '\n');
 }
 
 void DataFolder::ReadNews() {
+    const std::string name(kNewsFile);
+    const std::string path = Format("{0}/{1}", m_path, name);
     // The game writes no links there.
-    const FileRead read = ReadPlainFile(NewsPath(), kMostNewsBytes, false);
+    const FileRead read = m_folder.Read(name, kMostNewsBytes, false);
     if (read.outcome == ReadOutcome::Absent) return;
-    if (read.outcome == ReadOutcome::Failed) {
-        // It waits for a later start.
-        Log::Warning("DataFolder:: ReadNews - {0} cannot be read now: {1}", NewsPath(), std::strerror(read.error));
+    if (read.outcome == ReadOutcome::Failed || read.outcome == ReadOutcome::NotPermitted) {
+        // It waits for a later start, or for the account that may read it.
+        Log::Warning("DataFolder:: ReadNews - {0} cannot be read now: {1}", path, std::strerror(read.error));
+        m_newsLeft = read.outcome == ReadOutcome::NotPermitted;
         return;
     }
     if (read.outcome == ReadOutcome::Read) {
@@ -218,7 +325,9 @@ void DataFolder::ReadNews() {
             std::vector<DamagedCopy> news;
             for (const json& entry : json::parse(read.content)) {
                 const std::optional<StoreKind> kind = KindNamed(entry.at("kind").get<std::string>());
-                if (kind) news.push_back({*kind, entry.at("path").get<std::string>()});
+                // Earlier versions kept the whole path, which names nothing once the folder has moved.
+                const std::filesystem::path copy = entry.at("path").get<std::string>();
+                if (kind) news.push_back({*kind, Format("{0}/{1}", m_path, copy.filename().string())});
             }
             for (DamagedCopy& copy : news) m_watch.FoundDamaged(std::move(copy));
             return;
@@ -226,9 +335,8 @@ void DataFolder::ReadNews() {
         }
     }
     // Whatever it held is lost; the damaged copies themselves are still there.
-    Log::Warning("DataFolder:: ReadNews - {0} cannot be read", NewsPath());
-    std::error_code ignored;
-    std::filesystem::remove(NewsPath(), ignored);
+    Log::Warning("DataFolder:: ReadNews - {0} cannot be read", path);
+    m_folder.Remove(name);
 }
 
 }  // namespace solvarra

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/StoreWatch.h"
+#include "platform/desktop/FileStore.h"
+#include "platform/desktop/OpenFolder.h"
 
 namespace solvarra {
 
@@ -12,13 +14,19 @@ class KeyValueStore;
 
 /// The folder that a game's stores live in, held by one game at a time: a second game on it leaves it as it is. The
 /// hold lasts as long as this object, and the system ends it when the process ends however that comes. It is a lock on
-/// the folder itself, or where the folder cannot be locked, as on some network homes, on a lock file in it. A folder
-/// that cannot be held is not written to. What the player has not yet been told of the stores waits in it too.
-class DataFolder final : public StoreWatch::Keeper {
+/// the folder itself and on the lock file in it, where that is a file that can be locked: on some network homes only
+/// the lock file holds the folder, and an older version of the game looks only at that. What the player has not yet
+/// been told of the stores waits in it too.
+///
+/// The folder is held open, and every file in it goes through that: a folder that is moved, or whose path is given to
+/// another folder while the game runs, is still the one that the game saves in, and the player is told where it is
+/// now. One that is removed is made anew at its path, where nothing stands there. Before each write it looks that the
+/// lock file is still its own; where another game holds the folder now, nothing more is written.
+class DataFolder final : public StoreWatch::Keeper, public StoreFolder {
 public:
     /// Makes the folder if need be and holds it, or tells the watch why it cannot: another game holds it, there is no
-    /// folder (an empty path, or one that cannot be made), or it cannot be held, so that nothing can be saved. Where
-    /// the file system has no locks at all, the folder is used unheld.
+    /// folder (an empty path, or one that cannot be made), or it cannot be held yet, so that nothing can be saved
+    /// until it can. Where the file system has no locks at all, the folder is used unheld.
     DataFolder(std::string path, StoreWatch& watch);
     ~DataFolder() override;
     DataFolder(const DataFolder&) = delete;
@@ -26,30 +34,57 @@ public:
 
     /// The store of that kind, kept in its file, or, in a folder that this game may not use, in memory only.
     std::unique_ptr<KeyValueStore> OpenStore(StoreKind kind);
+    /// Where the files that the game shares go, if it has such a folder.
+    StoreFolder* Files();
 
     void Keep(const std::vector<DamagedCopy>& untold) override;
 
-private:
-    enum class Holding { Held, InUse, NoLocks, NoFolder, Refused };
+    const OpenFolder& Folder() const override { return m_folder; }
+    std::string Where() const override { return m_where; }
+    std::optional<WriteFailure> BeforeWrite() override;
 
-    /// Tries the folder, then the lock file, and says why where it is not held.
+private:
+    enum class Holding { Held, InUse, NoLocks, Refused };
+    /// How the game has the folder now.
+    enum class State {
+        Held,
+        /// Its file system locks nothing.
+        Unlocked,
+        /// Tried again at each write.
+        NotHeld,
+        /// By another game, which had it first, or has it now.
+        InUse,
+        NoFolder,
+        /// While the game ran: made anew at each write where nothing stands at its path.
+        Removed,
+    };
+
+    /// Locks the open folder and its lock file, and says why where it is not held.
     Holding Hold(std::string& why);
     static Holding LockNow(int file, std::string& why);
     /// Only a file, the one at its name once locked.
     Holding HoldLockFile(std::string& why);
-    void Close();
+    void LetGo();
+    /// Whether the path still names the folder that is held: where not, the player hears where it is now.
+    std::optional<WriteFailure> FollowPath();
+    /// Whether the lock file at its name is still the one that is held, or else can be held again.
+    std::optional<WriteFailure> KeepLockFile();
+    /// A folder of its own at the path, where nothing stands, held.
+    bool MakeAnew();
 
-    std::string NewsPath() const;
     /// The news that an earlier start left untold.
     void ReadNews();
 
     std::string m_path;
     StoreWatch& m_watch;
-    /// Of the folder or the lock file that is held, or -1.
-    int m_lock = -1;
-    bool m_usable = false;
-    /// Stands for the stores while the folder cannot be held: it is never written, so the failure lasts.
-    std::unique_ptr<KeyValueStore> m_unsaved;
+    OpenFolder m_folder;
+    State m_state = State::NoFolder;
+    bool m_folderLocked = false;
+    Descriptor m_lockFile;
+    /// Where the folder was when the player last heard of it: its path, until it moves.
+    std::string m_where;
+    /// An earlier start's news that this game may not read, which it leaves as it is.
+    bool m_newsLeft = false;
 };
 
 }  // namespace solvarra

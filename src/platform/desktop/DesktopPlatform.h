@@ -68,7 +68,7 @@ private:
     PlainScreens m_plainScreens;
     LocalGameServices m_games{*m_records, m_answers, m_plainScreens};
     LocalCloudStore m_cloud{*m_backup, m_answers};
-    FolderSharing m_sharing{m_settings.dataFolder, m_answers, m_plainScreens};
+    FolderSharing m_sharing{m_folder.Files(), m_answers, m_plainScreens};
     NoNotifications m_notifications{m_answers};
     NoAppStore m_appStore;
     NoConsentRequired m_consent{m_answers};

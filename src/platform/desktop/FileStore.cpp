@@ -93,17 +93,18 @@ bool IsCopyNumber(std::string_view number) {
            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
-/// The numbers of the damaged copies of `path` that lie beside it, as far as the folder can be listed.
-CopyNumbers DamagedCopies(const fs::path& path, std::error_code& error) {
-    const std::string prefix = path.filename().string() + ".damaged-";
+/// The numbers of the damaged copies of the file of that name that lie beside it, as far as the folder can be listed.
+CopyNumbers DamagedCopies(const OpenFolder& folder, const std::string& file, std::error_code& error) {
+    const std::string prefix = file + ".damaged-";
     CopyNumbers numbers;
-    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    int listError = 0;
+    for (const std::string& name : folder.List(listError)) {
         if (!name.starts_with(prefix)) continue;
         if (const std::string_view number = std::string_view(name).substr(prefix.size()); IsCopyNumber(number)) {
             numbers.emplace(number);
         }
     }
+    if (listError != 0) error.assign(listError, std::generic_category());
     return numbers;
 }
 
@@ -111,61 +112,82 @@ std::string TextOf(const KeyValueStore::Map& values) {
     return json(values).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
 }
 
-/// What a look at a name, which follows no link, found there.
+/// What a look at a name in the folder, which follows no link, found there.
 struct Look {
     /// The errno of a look that failed.
     int error = 0;
-    std::pair<dev_t, ino_t> identity{};
+    FileIdentity identity{};
     bool folder = false;
 
     /// Nothing is there, nor can be: no file, or no folder on the way to it.
     bool IsAbsent() const { return error == ENOENT || error == ENOTDIR; }
 };
 
-Look LookAt(const std::string& path) {
+Look LookAt(const OpenFolder& folder, const std::string& name) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return {errno};
+    if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {errno};
     return {0, {status.st_dev, status.st_ino}, S_ISDIR(status.st_mode)};
 }
 
-bool IsPlainFile(const std::string& path) {
+bool IsPlainFile(const OpenFolder& folder, const std::string& name) {
     struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-/// Gives the file a new name that nothing has yet, and answers 0 or the errno: EEXIST where the name is taken.
-int RenameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot rename so: nothing but the game names its copies.
-    if (const Look there = LookAt(to); !there.IsAbsent()) return there.error == 0 ? EEXIST : there.error;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return ::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
 /// The file is there, but the user may not open it: another account's, say.
-bool IsNotPermitted(const std::string& path) {
-    return ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+bool IsNotPermitted(const OpenFolder& folder, const std::string& name) {
+    return !folder.MayRead(name) && (errno == EACCES || errno == EPERM);
 }
 
-std::string FolderOf(const std::string& path) {
-    std::error_code ignored;
-    return fs::absolute(path, ignored).parent_path().string();
-}
+/// A store's own folder, made if need be. Nothing else holds it: where it is removed, the one at its path is used.
+class OwnFolder final : public StoreFolder {
+public:
+    explicit OwnFolder(const fs::path& folder) {
+        std::error_code ignored;
+        m_where = fs::absolute(folder, ignored).string();
+        Open();
+    }
 
-std::string AbsoluteOf(const std::string& path) {
-    std::error_code ignored;
-    return fs::absolute(path, ignored).string();
-}
+    const OpenFolder& Folder() const override { return m_folder; }
+    std::string Where() const override { return m_where; }
+    std::optional<WriteFailure> BeforeWrite() override {
+        if ((m_folder.IsOpen() && !m_folder.IsRemoved()) || Open()) return std::nullopt;
+        const int error = errno;
+        Log::Error("FileStore:: Write - {0} cannot be made: {1}", m_where, std::strerror(error));
+        return FailureIn(error, m_where);
+    }
 
-WriteFailure FailureOf(int error, const std::string& path) {
-    return FailureIn(error, FolderOf(path));
-}
+private:
+    bool Open() {
+        std::error_code ignored;
+        fs::create_directories(m_where, ignored);
+        m_folder = OpenFolder::At(m_where);
+        return m_folder.IsOpen();
+    }
+
+    OpenFolder m_folder;
+    std::string m_where;
+};
 
 }  // namespace
 
-FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
-    : KeyValueStore(watch, kind), m_path(std::move(path)) {
-    const Look look = LookAt(m_path);
+FileStore::FileStore(const std::string& path, StoreWatch* watch, StoreKind kind)
+    : KeyValueStore(watch, kind),
+      m_ownFolder(std::make_unique<OwnFolder>(fs::path(path).parent_path())),
+      m_folder(*m_ownFolder),
+      m_name(fs::path(path).filename().string()) {
+    ReadAtStart();
+}
+
+FileStore::FileStore(StoreFolder& folder, std::string name, StoreWatch* watch, StoreKind kind)
+    : KeyValueStore(watch, kind), m_folder(folder), m_name(std::move(name)) {
+    ReadAtStart();
+}
+
+FileStore::~FileStore() = default;
+
+void FileStore::ReadAtStart() {
+    const Look look = LookAt(m_folder.Folder(), m_name);
     if (look.IsAbsent()) return;
     if (look.error != 0) {
         // A name that cannot be looked at may well hold the player's game.
@@ -194,22 +216,24 @@ FileStore::FileStore(std::string path, StoreWatch* watch, StoreKind kind)
     m_aside = NameDamagedCopy(ignored);
     // Told before it is moved, so that no end of the process in between loses the news, and told also where it cannot
     // be moved yet.
-    ReportDamaged(m_aside.empty() ? m_path : m_aside);
-    SetDamagedAside();
+    ReportDamaged(PathOf(m_aside.empty() ? m_name : m_aside));
+    // Nothing is moved in a folder that may not be written now; each write tries again.
+    if (!m_folder.BeforeWrite()) SetDamagedAside();
 }
 
-void FileStore::LeaveAlone(Found why, std::optional<Identity> identity, int error) {
+void FileStore::LeaveAlone(Found why, std::optional<FileIdentity> identity, int error) {
+    const std::string path = PathOf(m_name);
     m_values.clear();
     m_found = why;
     m_identity = identity;
     if (why == Found::Unreadable) {
-        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", m_path,
+        Log::Error("FileStore:: FileStore - {0} cannot be read now: {1}. It is left as it is.", path,
                    std::strerror(error));
-        ReportDamaged(m_path, StoreNewsKind::Unreadable, std::strerror(error));
+        ReportDamaged(path, StoreNewsKind::Unreadable, std::strerror(error));
     } else {
-        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", m_path,
+        Log::Error("FileStore:: FileStore - {0} may not be opened: {1}. It is left as it is.", path,
                    std::strerror(error));
-        ReportDamaged(m_path, StoreNewsKind::NotPermitted);
+        ReportDamaged(path, StoreNewsKind::NotPermitted);
     }
 }
 
@@ -221,7 +245,7 @@ FileStore::Content FileStore::Read(int& error) {
         m_values.clear();
         error = 0;
         try {
-            FileRead read = ReadPlainFile(m_path, kMostBytesRead);
+            FileRead read = m_folder.Folder().Read(m_name, kMostBytesRead);
             switch (read.outcome) {
                 case ReadOutcome::Read: {
                     FlatReader reader(m_values);
@@ -247,44 +271,47 @@ FileStore::Content FileStore::Read(int& error) {
 }
 
 std::optional<WriteFailure> FileStore::RefusalToWrite() {
-    const Look look = LookAt(m_path);
+    const Look look = LookAt(m_folder.Folder(), m_name);
+    const std::string path = PathOf(m_name);
     if (look.IsAbsent()) {
         m_found = Found::Read;
         return std::nullopt;
     }
     if (look.error != 0) {
-        Log::Error("FileStore:: Write - {0} cannot be looked at now: {1}. It is not written over.", m_path,
+        Log::Error("FileStore:: Write - {0} cannot be looked at now: {1}. It is not written over.", path,
                    std::strerror(look.error));
-        return WriteFailure{WriteProblem::FileUnreadable, AbsoluteOf(m_path)};
+        return WriteFailure{WriteProblem::FileUnreadable, path};
     }
     const bool leftAlone = m_found == Found::NotPermitted || m_found == Found::Unreadable;
     // Where the first look failed, the file that it could not see is the one that is there now.
     if (leftAlone && !m_identity) m_identity = look.identity;
     if (leftAlone && look.identity == m_identity) {
-        Log::Error("FileStore:: Write - {0} {1}, and is not written over", m_path,
+        Log::Error("FileStore:: Write - {0} {1}, and is not written over", path,
                    m_found == Found::Unreadable ? "could not be read" : "may not be opened");
         return WriteFailure{
-            m_found == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted,
-            AbsoluteOf(m_path)};
+            m_found == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted, path};
     }
     // The one found at the start has gone. The one there now may be another account's, put there later.
     if (leftAlone) m_found = Found::Read;
-    if (look.folder || IsNotPermitted(m_path)) {
-        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", m_path);
-        return WriteFailure{WriteProblem::FileNotPermitted, AbsoluteOf(m_path)};
+    if (look.folder || IsNotPermitted(m_folder.Folder(), m_name)) {
+        Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", path);
+        return WriteFailure{WriteProblem::FileNotPermitted, path};
     }
     return std::nullopt;
 }
 
 std::optional<WriteFailure> FileStore::Write() {
+    if (std::optional<WriteFailure> failure = m_folder.BeforeWrite()) return failure;
     if (std::optional<WriteFailure> refusal = RefusalToWrite()) return refusal;
-    if (const int error = SetDamagedAside(); error != 0) return FailureOf(error, m_path);
+    if (const int error = SetDamagedAside(); error != 0) return FailureOf(error);
     const std::string text = TextOf(m_values);
     if (text.size() > kMostBytesWritten) {
-        Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", m_path, text.size());
-        return WriteFailure{WriteProblem::TooLarge, FolderOf(m_path)};
+        Log::Error("FileStore:: Write - {0} would take {1} bytes, more than it may", PathOf(m_name), text.size());
+        return WriteFailure{WriteProblem::TooLarge, m_folder.Where()};
     }
-    if (const WriteResult result = ReplaceFile(m_path, text); !result) return FailureOf(result.error, m_path);
+    if (const WriteResult result = ReplaceFile(m_folder.Folder(), m_name, text); !result) {
+        return FailureOf(result.error);
+    }
     return std::nullopt;
 }
 
@@ -294,7 +321,7 @@ int FileStore::SetDamagedAside() {
     // A name taken in the meantime is never replaced: the next free one is taken instead.
     for (int attempt = 0; attempt < 100 && !error; ++attempt) {
         // The player may have moved it away, or put another file in its place.
-        const Look look = LookAt(m_path);
+        const Look look = LookAt(m_folder.Folder(), m_name);
         if (look.IsAbsent() || (look.error == 0 && look.identity != m_identity)) {
             m_found = Found::Read;
             return 0;
@@ -305,7 +332,7 @@ int FileStore::SetDamagedAside() {
         }
         if (m_aside.empty()) m_aside = NameDamagedCopy(error);
         if (error) break;
-        if (const int renamed = RenameWithoutReplacing(m_path, m_aside); renamed == EEXIST) {
+        if (const int renamed = m_folder.Folder().Rename(m_name, m_aside, false); renamed == EEXIST) {
             m_aside.clear();
         } else {
             error.assign(renamed, std::generic_category());
@@ -315,10 +342,10 @@ int FileStore::SetDamagedAside() {
     if (!error && m_aside.empty()) error.assign(EEXIST, std::generic_category());
     if (error) {
         Log::Error("FileStore:: SetDamagedAside - {0} is damaged and cannot be set aside: {1}. It is not written over.",
-                   m_path, error.message());
+                   PathOf(m_name), error.message());
         return error.value();
     }
-    Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", m_path, m_aside);
+    Log::Error("FileStore:: SetDamagedAside - {0} is damaged and is set aside as {1}", PathOf(m_name), PathOf(m_aside));
     m_found = Found::Read;
     DropOldDamagedCopies(m_aside);
     return 0;
@@ -326,35 +353,39 @@ int FileStore::SetDamagedAside() {
 
 std::string FileStore::PlaceApart() const {
     std::error_code ignored;
-    return NameDamagedCopy(ignored);
+    const std::string name = NameDamagedCopy(ignored);
+    return name.empty() ? name : PathOf(name);
 }
 
 std::optional<WriteFailure> FileStore::KeepApart(const Map& values, std::string& where) {
+    if (std::optional<WriteFailure> failure = m_folder.BeforeWrite()) return failure;
     std::error_code error;
-    if (where.empty()) where = NameDamagedCopy(error);
+    std::string name = fs::path(where).filename().string();
+    if (name.empty()) name = NameDamagedCopy(error);
     if (error) {
-        Log::Error("FileStore:: KeepApart - no name beside {0} can be looked at: {1}", m_path, error.message());
-        return FailureOf(error.value(), m_path);
+        Log::Error("FileStore:: KeepApart - no name beside {0} can be looked at: {1}", PathOf(m_name), error.message());
+        return FailureOf(error.value());
     }
-    const WriteResult result = ReplaceFile(where, TextOf(values));
+    where = PathOf(name);
+    const WriteResult result = ReplaceFile(m_folder.Folder(), name, TextOf(values));
     // Also when the copy is not yet written: there are never more than a few, whatever fails.
-    DropOldDamagedCopies(where);
-    if (!result) return FailureOf(result.error, where);
+    DropOldDamagedCopies(name);
+    if (!result) return FailureOf(result.error);
     return std::nullopt;
 }
 
 std::string FileStore::NameDamagedCopy(std::error_code& error) const {
-    const CopyNumbers numbers = DamagedCopies(m_path, error);
+    const CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
     if (!error) {
         const std::string number = numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin());
-        if (number != "1" || numbers.empty()) return Format("{0}.damaged-{1}", m_path, number);
+        if (number != "1" || numbers.empty()) return Format("{0}.damaged-{1}", m_name, number);
     }
     // A folder that may be searched but not listed, or numbers run out: the first name that is free.
     constexpr int kMostLooks = 10'000;
     std::string number = "1";
     for (int looks = 0; looks < kMostLooks; ++looks, number = NextNumber(number)) {
-        const std::string name = Format("{0}.damaged-{1}", m_path, number);
-        const Look look = LookAt(name);
+        const std::string name = Format("{0}.damaged-{1}", m_name, number);
+        const Look look = LookAt(m_folder.Folder(), name);
         if (look.IsAbsent()) {
             error.clear();
             return name;
@@ -372,19 +403,27 @@ void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
     // What a folder that cannot be read through shows may be dropped all the same: a copy with as many newer ones
     // among those is as old among all of them.
     std::error_code error;
-    CopyNumbers numbers = DamagedCopies(m_path, error);
+    CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
     if (error) {
         Log::Warning("FileStore:: DropOldDamagedCopies - {0} cannot be listed: {1}. Older damaged copies may be kept.",
-                     FolderOf(m_path), error.message());
+                     m_folder.Where(), error.message());
     }
-    const std::string prefix = m_path + ".damaged-";
+    const std::string prefix = m_name + ".damaged-";
     if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
     // Only the plain files that the game set aside: a folder of that name is the player's, with all that it holds.
-    std::erase_if(numbers, [&](const std::string& number) { return !IsPlainFile(prefix + number); });
+    std::erase_if(numbers, [&](const std::string& number) { return !IsPlainFile(m_folder.Folder(), prefix + number); });
     while (std::ssize(numbers) > kDamagedCopiesKept - 1) {
-        ::unlink((prefix + *numbers.begin()).c_str());
+        m_folder.Folder().Remove(prefix + *numbers.begin());
         numbers.erase(numbers.begin());
     }
+}
+
+std::string FileStore::PathOf(const std::string& name) const {
+    return Format("{0}/{1}", m_folder.Where(), name);
+}
+
+WriteFailure FileStore::FailureOf(int error) const {
+    return FailureIn(error, m_folder.Where());
 }
 
 }  // namespace solvarra

@@ -1,14 +1,27 @@
 #pragma once
 
-#include <sys/types.h>
-
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "platform/KeyValueStore.h"
+#include "platform/desktop/OpenFolder.h"
 
 namespace solvarra {
+
+/// The folder that a store's file lives in, as the store reaches it.
+class StoreFolder {
+public:
+    virtual ~StoreFolder() = default;
+
+    /// What every file of the store goes through.
+    virtual const OpenFolder& Folder() const = 0;
+    /// Where the folder is now, for the player.
+    virtual std::string Where() const = 0;
+    /// Asked before anything is written into the folder: the failure, where nothing may be written into it now.
+    virtual std::optional<WriteFailure> BeforeWrite() = 0;
+};
 
 /// A store kept in one file: a JSON object of texts. A plain file that holds anything else, or is larger than any
 /// store would be, is damaged: it is set aside beside it as "<path>.damaged-<number>", and the store starts empty;
@@ -24,12 +37,13 @@ public:
     static constexpr std::size_t kMostBytesRead = 2 * kMostBytesWritten;
     static constexpr int kDamagedCopiesKept = 5;
 
-    explicit FileStore(std::string path, StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game);
+    /// The file of that name in the folder, which must outlive the store.
+    FileStore(StoreFolder& folder, std::string name, StoreWatch* watch, StoreKind kind);
+    /// The file at that path, in a folder that is made if need be, and held open by the store alone.
+    explicit FileStore(const std::string& path, StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game);
+    ~FileStore() override;
 
 private:
-    /// The device and number of a file on its disk.
-    using Identity = std::pair<dev_t, ino_t>;
-
     /// What the store knows of the file that it found at its name.
     enum class Found {
         /// It was read, or nothing was there: the store is written over it.
@@ -49,10 +63,12 @@ private:
     std::string PlaceApart() const override;
     std::optional<WriteFailure> KeepApart(const Map& values, std::string& where) override;
 
+    /// Reads the file, and sets it aside if it is damaged.
+    void ReadAtStart();
     /// Reads the file into the values. A read that keeps failing is told as such, with its errno in `error`.
     Content Read(int& error);
     /// Leaves the file found as it is, and tells the player why.
-    void LeaveAlone(Found why, std::optional<Identity> identity, int error);
+    void LeaveAlone(Found why, std::optional<FileIdentity> identity, int error);
     /// Why the store may not be written now: a file left as it is still stands at its name, or a file or folder that
     /// may not be opened has taken its place, or the name cannot be looked at.
     std::optional<WriteFailure> RefusalToWrite();
@@ -64,11 +80,17 @@ private:
     std::string NameDamagedCopy(std::error_code& error) const;
     /// All but the newest few, and never the copy just made.
     void DropOldDamagedCopies(const std::string& fresh) const;
+    /// The file of that name in the folder, as the player is shown it.
+    std::string PathOf(const std::string& name) const;
+    WriteFailure FailureOf(int error) const;
 
-    std::string m_path;
+    /// The folder of a store that holds its own.
+    std::unique_ptr<StoreFolder> m_ownFolder;
+    StoreFolder& m_folder;
+    std::string m_name;
     Found m_found = Found::Read;
     /// The file found, as it was when it was found; none where not even a look at it worked, until one does.
-    std::optional<Identity> m_identity;
+    std::optional<FileIdentity> m_identity;
     /// Where the damaged file goes.
     std::string m_aside;
 };

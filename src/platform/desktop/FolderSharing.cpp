@@ -1,10 +1,11 @@
 #include "platform/desktop/FolderSharing.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
 
 #include "engine/core/Format.h"
 #include "platform/Platform.h"
+#include "platform/desktop/FileStore.h"
 #include "platform/desktop/SafeFile.h"
 #include "platform/local/AnswerQueue.h"
 #include "platform/services/Services.h"
@@ -30,10 +31,13 @@ std::optional<std::string> FolderSharing::WritePicture(std::string_view fileName
 
 PictureSaved FolderSharing::Write(std::string_view fileName, std::string_view jpeg) {
     // Without a data folder there is nowhere to put it.
-    if (m_folder.empty() || jpeg.empty()) return {};
-    std::string path = Format("{0}/{1}", m_folder, fileName);
-    if (const WriteResult written = ReplaceFile(path, jpeg); !written) return {{}, FailureIn(written.error, m_folder)};
-    return {std::move(path)};
+    if (!m_folder || jpeg.empty()) return {};
+    if (std::optional<WriteFailure> failure = m_folder->BeforeWrite()) return {{}, std::move(*failure)};
+    const std::string name(fileName);
+    if (const WriteResult written = ReplaceFile(m_folder->Folder(), name, jpeg); !written) {
+        return {{}, FailureIn(written.error, m_folder->Where())};
+    }
+    return {Format("{0}/{1}", m_folder->Where(), name)};
 }
 
 bool FolderSharing::IsPictureName(std::string_view name) {
@@ -48,9 +52,9 @@ std::string FolderSharing::FreeFileName() const {
     const DateTime::Parts now = Platform::Instance().Now().ToParts();
     const std::string stem = Format("picture-{0}{1:00}{2:00}-{3:00}{4:00}{5:00}", now.year, now.month, now.day,
                                     now.hour, now.minute, now.second);
-    std::error_code ignored;
     std::string name = stem + ".jpg";
-    for (int copy = 2; std::filesystem::exists(m_folder + '/' + name, ignored); ++copy) {
+    // Whatever stands at a name, or may, keeps it.
+    for (int copy = 2; copy < 1000 && m_folder && (m_folder->Folder().Look(name) || errno != ENOENT); ++copy) {
         name = Format("{0}-{1}.jpg", stem, copy);
     }
     return name;

@@ -5,14 +5,17 @@
 namespace solvarra {
 
 class AnswerQueue;
+class StoreFolder;
 struct PictureSaved;
 struct PlainScreens;
 
-/// Sharing with no apps to share to: the share sheet writes the picture into a folder and tells the player where.
+/// Sharing with no apps to share to: the share sheet writes the picture into the stores' folder and tells the player
+/// where.
 class FolderSharing final : public ISharing {
 public:
-    FolderSharing(std::string folder, AnswerQueue& answers, const PlainScreens& screens)
-        : m_folder(std::move(folder)), m_answers(answers), m_screens(screens) {}
+    /// Without a folder, no picture is written.
+    FolderSharing(StoreFolder* folder, AnswerQueue& answers, const PlainScreens& screens)
+        : m_folder(folder), m_answers(answers), m_screens(screens) {}
 
     bool IsAvailable(ShareTarget target) const override { return target == ShareTarget::Sheet; }
     void Share(ShareTarget target, const Post& post, ServiceAnswer answer) override;
@@ -28,7 +31,7 @@ private:
     /// After the time of day, and never that of an earlier picture.
     std::string FreeFileName() const;
 
-    std::string m_folder;
+    StoreFolder* m_folder;
     AnswerQueue& m_answers;
     const PlainScreens& m_screens;
 };

@@ -7,6 +7,8 @@
 
 namespace solvarra {
 
+class OpenFolder;
+
 /// How a write went: true if it worked, else the errno of the step that failed.
 struct WriteResult {
     int error = 0;
@@ -17,11 +19,11 @@ struct WriteResult {
 /// What follows a file's name in the names of its temporary files, before the part that makes each unique.
 inline constexpr std::string_view kTemporaryMark = ".new-";
 
-/// Replaces a file so that, whenever the power fails, it is either the old one or the new one. Makes its folder if
-/// need be. The new content goes into a temporary file of its own, of a name that no other writer shares, made anew
-/// beside the old one and readable by the user alone; no link is followed. A failure is logged as an error and leaves
-/// the old file whole.
-WriteResult ReplaceFile(const std::string& path, std::string_view content);
+/// Replaces the file of that name in the folder so that, whenever the power fails, it is either the old one or the new
+/// one. The new content goes into a temporary file of its own, of a name that no other writer shares, made anew beside
+/// the old one and readable by the user alone; no link is followed. A failure is logged as an error, naming the folder
+/// where it is now, and leaves the old file whole.
+WriteResult ReplaceFile(const OpenFolder& folder, const std::string& name, std::string_view content);
 
 /// A write into the folder that failed with that errno, as the player is told it: a full disk, or a folder that
 /// cannot be written, named in full.
@@ -29,6 +31,6 @@ WriteFailure FailureIn(int error, const std::string& folder);
 
 /// Removes what writes of the folder's own files that were killed on their way left in it, and nothing else, however
 /// like them its name. Only for the one process that holds the folder.
-void RemoveTemporaries(const std::string& folder, bool (*isOwnFile)(std::string_view name));
+void RemoveTemporaries(const OpenFolder& folder, bool (*isOwnFile)(std::string_view name));
 
 }  // namespace solvarra

@@ -85,6 +85,9 @@ void GameManager::WatchSaves() {
                 case WriteProblem::FileNotPermitted: return "SystemMessage_SaveFailed_NotPermitted";
                 case WriteProblem::FileUnreadable: return "SystemMessage_SaveFailed_Unreadable";
                 case WriteProblem::TooLarge: return "SystemMessage_SaveFailed_TooLarge";
+                case WriteProblem::FolderNotHeld: return "SystemMessage_SaveFailed_NotHeld";
+                case WriteProblem::FolderRemoved: return "SystemMessage_SaveFailed_FolderRemoved";
+                case WriteProblem::FolderInUse: return "SystemMessage_SaveFailed_InUse";
                 case WriteProblem::FolderNotWritable: break;
             }
             return "SystemMessage_SaveFailed_NotWritable";
@@ -94,6 +97,10 @@ void GameManager::WatchSaves() {
     Platform::Instance().Watch().SetListener({
         .onFailing = {this, tellFailure},
         .onWrittenAgain = {this, [] { CommonPopup::Tell(Localize("SystemMessage_SavedAgain")); }},
+        .onMoved = {this,
+                    [](const std::string& path, const std::string& where) {
+                        CommonPopup::Tell(Localize("SystemMessage_FolderMoved", OutsideText{path}, OutsideText{where}));
+                    }},
     });
 }
 
