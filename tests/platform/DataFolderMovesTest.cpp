@@ -181,31 +181,12 @@ TEST_F(FolderWhileRunning, ARemovedFolderIsMadeAnewOnlyWhereNothingStandsAtItsPa
 }
 
 /// An older version of the game, which holds the lock file alone, in a process of its own until it is killed.
-class OlderGame {
-public:
-    explicit OlderGame(const std::string& lockFile) {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        m_process.emplace(
-            [&]() -> int {
-                const int file = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-                const char holds = file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
-                if (::write(ready[1], &holds, 1) != 1) ::_exit(EXIT_FAILURE);
-                for (;;) ::pause();
-            },
-            ChildOptions{.limit = std::chrono::seconds(0)});
-        ::close(ready[1]);
-        char holds = 0;
-        m_holds = ::read(ready[0], &holds, 1) == 1 && holds == 1;
-        ::close(ready[0]);
-    }
-
-    bool Holds() const { return m_holds; }
-
-private:
-    std::optional<Child> m_process;
-    bool m_holds = false;
-};
+HoldingGame OlderGame(const std::string& lockFile) {
+    return HoldingGame([&lockFile] {
+        const int file = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        return file >= 0 && ::flock(file, LOCK_EX | LOCK_NB) == 0;
+    });
+}
 
 TEST_F(FolderWhileRunning, NoGameGetsInByTheLockFileBesideTheFoldersLock) {
     SaveAt(data, "day 5");
@@ -222,11 +203,11 @@ TEST_F(FolderWhileRunning, NoGameGetsInByTheLockFileBesideTheFoldersLock) {
                 check(watch.FolderInUse() == data);
             },
             kInTime));
-        const OlderGame older(data + "/game.lock");
+        const HoldingGame older = OlderGame(data + "/game.lock");
         EXPECT_FALSE(older.Holds()) << "an older version is kept out";
     }
     // And a running older version keeps this one out.
-    const OlderGame older(data + "/game.lock");
+    const HoldingGame older = OlderGame(data + "/game.lock");
     ASSERT_TRUE(older.Holds());
     DesktopPlatform second(SettingsAt(data));
     EXPECT_EQ(second.Watch().FolderInUse(), data);

@@ -15,16 +15,22 @@
 
 namespace solvarra {
 
-HoldingGame::HoldingGame(const std::string& folder) {
+HoldingGame::HoldingGame(const std::string& folder)
+    : HoldingGame([&folder] {
+          // Held until the process is killed.
+          auto* watch = new StoreWatch;
+          new DataFolder(folder, *watch);
+          return !watch->FolderInUse();
+      }) {}
+
+HoldingGame::HoldingGame(const std::function<bool()>& hold) {
     int ready[2];
     if (::pipe(ready) != 0) return;
     // It lives until it is killed with this.
     m_process.emplace(
         [&]() -> int {
             ::close(ready[0]);
-            StoreWatch watch;
-            const DataFolder held(folder, watch);
-            const char holds = watch.FolderInUse() ? 0 : 1;
+            const char holds = hold() ? 1 : 0;
             if (::write(ready[1], &holds, 1) != 1) ::_exit(EXIT_FAILURE);
             for (;;) ::pause();
         },

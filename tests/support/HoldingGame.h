@@ -17,6 +17,9 @@ namespace solvarra {
 class HoldingGame {
 public:
     explicit HoldingGame(const std::string& folder);
+    /// One that holds in its own way, as an older version of the game did: `hold` answers whether it got what it
+    /// holds, which must then outlive it.
+    explicit HoldingGame(const std::function<bool()>& hold);
 
     /// It got the folder.
     bool Holds() const { return m_holds; }
