@@ -17,7 +17,9 @@ public:
     using Map = std::map<std::string, std::string, std::less<>>;
 
     explicit KeyValueStore(StoreWatch* watch = nullptr, StoreKind kind = StoreKind::Game)
-        : m_watch(watch), m_kind(kind) {}
+        : m_watch(watch), m_kind(kind) {
+        if (m_watch) m_watch->Join(*this);
+    }
     virtual ~KeyValueStore() {
         if (m_watch) m_watch->Forget(*this);
     }

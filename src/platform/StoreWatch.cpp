@@ -13,6 +13,8 @@ void StoreWatch::SetListener(Listener listener) {
         const auto [path, where] = *std::exchange(m_untoldMove, std::nullopt);
         m_listener.onMoved(path, where);
     }
+    if (m_untoldMadeAnew && m_listener.onMadeAnew)
+        m_listener.onMadeAnew(*std::exchange(m_untoldMadeAnew, std::nullopt));
 }
 
 void StoreWatch::FolderMoved(std::string path, std::string where) {
@@ -20,6 +22,16 @@ void StoreWatch::FolderMoved(std::string path, std::string where) {
         m_listener.onMoved(path, where);
     } else {
         m_untoldMove.emplace(std::move(path), std::move(where));
+    }
+}
+
+void StoreWatch::FolderMadeAnew(std::string path) {
+    m_writeAll = true;
+    if (IsFailing()) return;
+    if (m_listener.onMadeAnew) {
+        m_listener.onMadeAnew(path);
+    } else {
+        m_untoldMadeAnew = std::move(path);
     }
 }
 
@@ -36,12 +48,20 @@ std::vector<DamagedCopy> StoreWatch::TakeDamaged() {
 }
 
 void StoreWatch::Written(KeyValueStore& store) {
-    if (m_failing.erase(&store) == 0 || m_retrying) return;
-    // There is room again, or the folder can be written: what waits in memory can go too.
+    const bool wasFailing = m_failing.erase(&store) > 0;
+    if (m_retrying) return;
+    const bool told = wasFailing || IsFailing();
+    const bool writeAll = std::exchange(m_writeAll, false);
+    if (!wasFailing && !writeAll) return;
+    // There is room again, the folder can be written, or it was made anew: what waits in memory can go too.
     m_retrying = true;
-    for (KeyValueStore* other : std::vector(m_failing.begin(), m_failing.end())) other->Flush();
+    const std::set<KeyValueStore*>& others = writeAll ? m_stores : m_failing;
+    for (KeyValueStore* other : std::vector(others.begin(), others.end())) {
+        // A store that holds nothing has nothing to lose where its file is missing.
+        if (other != &store && (!writeAll || !other->Values().empty() || m_failing.contains(other))) other->Flush();
+    }
     m_retrying = false;
-    if (IsFailing() || std::exchange(m_untold, std::nullopt)) return;
+    if (!told || IsFailing() || std::exchange(m_untold, std::nullopt)) return;
     m_listener.onWrittenAgain();
 }
 

@@ -75,6 +75,8 @@ public:
         Action onWrittenAgain;
         /// The folder's path and where the folder that the game goes on saving in is now.
         Callback<const std::string&, const std::string&> onMoved;
+        /// The folder was removed while the game ran, and is made anew at that path, where the game is saved again.
+        Callback<const std::string&> onMadeAnew;
     };
 
     /// Keeps the news that waits to be told where the next start finds it.
@@ -88,10 +90,15 @@ public:
     /// A failure that has not been told yet is told at once.
     void SetListener(Listener listener);
 
+    /// Every store that reports to the watch, as long as it lives.
+    void Join(KeyValueStore& store) { m_stores.insert(&store); }
     void Written(KeyValueStore& store);
     void NotWritten(KeyValueStore& store, WriteFailure failure);
     /// The store is gone.
-    void Forget(KeyValueStore& store) { m_failing.erase(&store); }
+    void Forget(KeyValueStore& store) {
+        m_stores.erase(&store);
+        m_failing.erase(&store);
+    }
     bool IsFailing() const { return !m_failing.empty(); }
 
     /// Each piece of news is told once, however often it is found.
@@ -103,6 +110,10 @@ public:
 
     /// The stores' folder is no longer at its path: it is saved where it is now. Told once for each place.
     void FolderMoved(std::string path, std::string where);
+    /// The stores' folder was removed and is made anew at its path: once the store being written now is written,
+    /// every other store is written there too, so that nothing is missing from it. The player hears of it, unless a
+    /// failure was told already, which "written again" answers.
+    void FolderMadeAnew(std::string path);
 
     /// Another game holds the data folder, which this one leaves as it is.
     void FoundFolderInUse(std::string folder) { m_folderInUse = std::move(folder); }
@@ -110,11 +121,15 @@ public:
 
 private:
     Listener m_listener;
+    std::set<KeyValueStore*> m_stores;
     std::set<KeyValueStore*> m_failing;
+    /// Every store is to be written again, as into a folder made anew.
+    bool m_writeAll = false;
     bool m_retrying = false;
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
     std::optional<std::pair<std::string, std::string>> m_untoldMove;
+    std::optional<std::string> m_untoldMadeAnew;
     std::vector<DamagedCopy> m_damaged;
     Keeper* m_keeper = nullptr;
     std::optional<std::string> m_folderInUse;

@@ -55,6 +55,7 @@ protected:
             .onWrittenAgain = {this, [] {}},
             .onMoved = {this,
                         [this](const std::string& path, const std::string& where) { moves.emplace_back(path, where); }},
+            .onMadeAnew = {this, [this](const std::string& path) { madeAnew.push_back(path); }},
         });
         return game;
     }
@@ -87,6 +88,7 @@ protected:
     const std::string data = folder.Path() + "/solvarra";
     std::vector<WriteFailure> failures;
     std::vector<std::pair<std::string, std::string>> moves;
+    std::vector<std::string> madeAnew;
 };
 
 TEST_F(FolderWhileRunning, TheFirstGameSavesInItsOwnFolderWhereverThatGoesAndSaysWhere) {
@@ -156,11 +158,20 @@ TEST_F(FolderWhileRunning, TheFirstGameSavesInItsOwnFolderWhereverThatGoesAndSay
 }
 
 TEST_F(FolderWhileRunning, ARemovedFolderIsMadeAnewOnlyWhereNothingStandsAtItsPath) {
+    // The best scores, which are written only when they change, are in the folder made anew too.
+    {
+        FileStore records(data + "/records.json");
+        records.Set("alltime/Gold", "always 300");
+        ASSERT_TRUE(records.Flush());
+    }
     const std::unique_ptr<DesktopPlatform> first = StartFirst();
     ASSERT_TRUE(Saves(*first, "day 5"));
     fs::remove_all(data);
     EXPECT_TRUE(Saves(*first, "day 6"));
     EXPECT_EQ(DayIn(data), "day 6");
+    EXPECT_EQ(FileStore(data + "/records.json").Get("alltime/Gold"), "always 300");
+    EXPECT_THAT(madeAnew, ElementsAre(data)) << "the player is told";
+    EXPECT_THAT(failures, testing::IsEmpty());
     {
         const HoldingGame second(data);
         EXPECT_FALSE(second.Holds()) << "the folder made anew is held";

@@ -103,6 +103,9 @@ TEST_P(StoreMessages, TheFolderMovedRemovedTakenOrNotHeld) {
     Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
     platform.watch.FolderMoved(std::string(kFolder), moved);
     Tells("FolderMoved", Localize("SystemMessage_FolderMoved", OutsideText{kFolder}, OutsideText{moved}));
+    platform.watch.FolderMadeAnew(std::string(kFolder));
+    Tells("FolderMadeAnew", Localize("SystemMessage_FolderMadeAnew", OutsideText{kFolder}));
+    platform.watch.Written(platform.store);
     platform.watch.NotWritten(platform.store, {WriteProblem::FolderRemoved, std::string(kFolder)});
     Tells("SaveFailed_FolderRemoved", Localize("SystemMessage_SaveFailed_FolderRemoved", OutsideText{kFolder}));
     platform.watch.Written(platform.store);

@@ -288,6 +288,7 @@ bool DataFolder::MakeAnew() {
     }
     Log::Warning("DataFolder:: BeforeWrite - {0} is made anew", m_path);
     m_where = m_path;
+    m_watch.FolderMadeAnew(m_path);
     return true;
 }
 

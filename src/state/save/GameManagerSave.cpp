@@ -101,6 +101,10 @@ void GameManager::WatchSaves() {
                     [](const std::string& path, const std::string& where) {
                         CommonPopup::Tell(Localize("SystemMessage_FolderMoved", OutsideText{path}, OutsideText{where}));
                     }},
+        .onMadeAnew = {this,
+                       [](const std::string& path) {
+                           CommonPopup::Tell(Localize("SystemMessage_FolderMadeAnew", OutsideText{path}));
+                       }},
     });
 }
 
