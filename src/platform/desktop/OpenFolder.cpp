@@ -101,7 +101,9 @@ bool OpenFolder::Sync() const {
 
 bool OpenFolder::IsRemoved() const {
     struct stat status {};
-    return ::fstat(Number(), &status) == 0 && status.st_nlink == 0;
+    if (::fstat(Number(), &status) == 0 && status.st_nlink == 0) return true;
+    // Some file systems count no links of a folder; the system names a removed one so.
+    return Where().ends_with(" (deleted)");
 }
 
 std::string OpenFolder::Where() const {
