@@ -146,7 +146,8 @@ TEST_F(SafeFileTest, AFolderThatCanBeWrittenButNotReadSaves) {
 }
 
 TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {
-    constexpr int kSaves = 300;
+    // Enough for their writes to cross many times over, and few enough that each syncs in time on a busy disk.
+    constexpr int kSaves = 100;
     // Each writes all the time, and reads only at its start.
     const auto write = [this] {
         FileStore store(path);

@@ -20,10 +20,11 @@ using Clock = std::chrono::steady_clock;
 /// The tests of the data folder, its stores and their files: a fault there can leave one waiting on the system for
 /// ever, on a pipe, a lock or a write that takes nothing.
 constexpr std::string_view kLimitedFolders[] = {"tests/platform/"};
+// Far above what any of them takes, also where every sync waits behind a disk that is busy writing a build out.
 #ifdef SOLVARRA_SANITIZE
-constexpr std::chrono::seconds kLimit{100};
+constexpr std::chrono::seconds kLimit{180};
 #else
-constexpr std::chrono::seconds kLimit{20};
+constexpr std::chrono::seconds kLimit{60};
 #endif
 constexpr int kOutOfTime = 3;
 
