@@ -170,7 +170,10 @@ DataFolder::Holding DataFolder::HoldLockFile(std::string& why) {
             m_lockFile.Close();
             return holding;
         }
-        if (m_folder.Look(name) == FileIdentity{held.st_dev, held.st_ino}) return Holding::Held;
+        if (const std::optional<FoundFile> named = m_folder.Look(name);
+            named && named->identity == FileIdentity{held.st_dev, held.st_ino}) {
+            return Holding::Held;
+        }
         m_lockFile.Close();
     }
     why = "replaced whenever it was locked";
@@ -250,7 +253,10 @@ std::optional<WriteFailure> DataFolder::FollowPath() {
 std::optional<WriteFailure> DataFolder::KeepLockFile() {
     if (!m_lockFile.IsOpen()) return std::nullopt;
     const std::optional<FileIdentity> held = IdentityOf(m_lockFile.Number());
-    if (held && m_folder.Look(std::string(kLockFile)) == held) return std::nullopt;
+    if (const std::optional<FoundFile> named = m_folder.Look(std::string(kLockFile));
+        held && named && named->identity == *held) {
+        return std::nullopt;
+    }
     // Removed, or another file renamed over it: the name is taken again.
     std::string why;
     switch (HoldLockFile(why)) {

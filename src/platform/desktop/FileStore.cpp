@@ -1,7 +1,6 @@
 #include "platform/desktop/FileStore.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,14 +123,14 @@ struct Look {
 };
 
 Look LookAt(const OpenFolder& folder, const std::string& name) {
-    struct stat status {};
-    if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return {errno};
-    return {0, {status.st_dev, status.st_ino}, S_ISDIR(status.st_mode)};
+    const std::optional<FoundFile> found = folder.Look(name);
+    if (!found) return {errno};
+    return {0, found->identity, found->folder};
 }
 
 bool IsPlainFile(const OpenFolder& folder, const std::string& name) {
-    struct stat status {};
-    return ::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+    const std::optional<FoundFile> found = folder.Look(name);
+    return found && found->plain;
 }
 
 /// The file is there, but the user may not open it: another account's, say.

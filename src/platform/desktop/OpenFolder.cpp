@@ -47,10 +47,10 @@ FileRead OpenFolder::Read(const std::string& name, std::size_t limit, bool follo
     return ReadPlainFileAt(Number(), name, limit, followLinks);
 }
 
-std::optional<FileIdentity> OpenFolder::Look(const std::string& name) const {
+std::optional<FoundFile> OpenFolder::Look(const std::string& name) const {
     struct stat status {};
     if (::fstatat(Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    return FoundFile{{status.st_dev, status.st_ino}, S_ISDIR(status.st_mode), S_ISREG(status.st_mode)};
 }
 
 bool OpenFolder::MayRead(const std::string& name) const {

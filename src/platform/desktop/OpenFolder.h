@@ -19,6 +19,13 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+/// What stands at a name: which file, and what kind it is.
+struct FoundFile {
+    FileIdentity identity;
+    bool folder = false;
+    bool plain = false;
+};
+
 /// The file that an open descriptor stands for, or nothing with errno set.
 std::optional<FileIdentity> IdentityOf(int descriptor);
 
@@ -57,7 +64,7 @@ public:
     /// The file of that name, read by the rules of ReadPlainFile.
     FileRead Read(const std::string& name, std::size_t limit, bool followLinks = true) const;
     /// What stands at the name, or nothing with errno set: ENOENT where nothing does.
-    std::optional<FileIdentity> Look(const std::string& name) const;
+    std::optional<FoundFile> Look(const std::string& name) const;
     /// Whether the user may read the file of that name; false with errno set where not, or where it cannot be told.
     bool MayRead(const std::string& name) const;
     /// Answers the errno of a failure, or 0. With `replace` false, a file at the new name is never replaced.

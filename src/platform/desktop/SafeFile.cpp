@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,10 +125,7 @@ void RemoveTemporaries(const OpenFolder& folder, bool (*isOwnFile)(std::string_v
             !isUnique(std::string_view(name).substr(mark + kTemporaryMark.size()))) {
             continue;
         }
-        struct stat status {};
-        if (::fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
-            folder.Remove(name);
-        }
+        if (const std::optional<FoundFile> found = folder.Look(name); found && found->plain) folder.Remove(name);
     }
 }
 
