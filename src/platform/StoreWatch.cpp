@@ -5,34 +5,40 @@
 #include "platform/KeyValueStore.h"
 
 namespace solvarra {
+namespace {
+
+/// Tells the news where it is heard, or keeps it until it can be.
+template <class... Texts>
+void TellOrKeep(const Callback<const Texts&...>& tell, std::optional<std::tuple<Texts...>>& untold, Texts... news) {
+    if (tell) {
+        tell(news...);
+    } else {
+        untold.emplace(std::move(news)...);
+    }
+}
+
+/// Tells what was kept, once it can be heard.
+template <class... Texts>
+void TellKept(const Callback<const Texts&...>& tell, std::optional<std::tuple<Texts...>>& untold) {
+    if (untold && tell) std::apply(tell, *std::exchange(untold, std::nullopt));
+}
+
+}  // namespace
 
 void StoreWatch::SetListener(Listener listener) {
     m_listener = std::move(listener);
     if (m_untold && m_listener.onFailing) m_listener.onFailing(*std::exchange(m_untold, std::nullopt));
-    if (m_untoldMove && m_listener.onMoved) {
-        const auto [path, where] = *std::exchange(m_untoldMove, std::nullopt);
-        m_listener.onMoved(path, where);
-    }
-    if (m_untoldMadeAnew && m_listener.onMadeAnew)
-        m_listener.onMadeAnew(*std::exchange(m_untoldMadeAnew, std::nullopt));
+    TellKept(m_listener.onMoved, m_untoldMove);
+    TellKept(m_listener.onMadeAnew, m_untoldMadeAnew);
 }
 
 void StoreWatch::FolderMoved(std::string path, std::string where) {
-    if (m_listener.onMoved) {
-        m_listener.onMoved(path, where);
-    } else {
-        m_untoldMove.emplace(std::move(path), std::move(where));
-    }
+    TellOrKeep(m_listener.onMoved, m_untoldMove, std::move(path), std::move(where));
 }
 
 void StoreWatch::FolderMadeAnew(std::string path) {
     m_writeAll = true;
-    if (IsFailing()) return;
-    if (m_listener.onMadeAnew) {
-        m_listener.onMadeAnew(path);
-    } else {
-        m_untoldMadeAnew = std::move(path);
-    }
+    if (!IsFailing()) TellOrKeep(m_listener.onMadeAnew, m_untoldMadeAnew, std::move(path));
 }
 
 void StoreWatch::FoundDamaged(DamagedCopy copy) {

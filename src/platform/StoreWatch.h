@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -128,8 +129,9 @@ private:
     bool m_retrying = false;
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
-    std::optional<std::pair<std::string, std::string>> m_untoldMove;
-    std::optional<std::string> m_untoldMadeAnew;
+    /// News of the folder that waits for a listener: its path and where it is now; its path.
+    std::optional<std::tuple<std::string, std::string>> m_untoldMove;
+    std::optional<std::tuple<std::string>> m_untoldMadeAnew;
     std::vector<DamagedCopy> m_damaged;
     Keeper* m_keeper = nullptr;
     std::optional<std::string> m_folderInUse;

@@ -157,6 +157,21 @@ TEST_F(FolderWhileRunning, TheFirstGameSavesInItsOwnFolderWhereverThatGoesAndSay
     }
 }
 
+TEST_F(FolderWhileRunning, NewsOfTheFolderFromBeforeAnyoneListensIsToldOnceTheyDo) {
+    StoreWatch watch;
+    watch.FolderMoved("/home/a", "/home/b");
+    watch.FolderMadeAnew("/home/c");
+    watch.SetListener({
+        .onFailing = {this, [](const WriteFailure&) {}},
+        .onWrittenAgain = {this, [] {}},
+        .onMoved = {this,
+                    [this](const std::string& path, const std::string& where) { moves.emplace_back(path, where); }},
+        .onMadeAnew = {this, [this](const std::string& path) { madeAnew.push_back(path); }},
+    });
+    EXPECT_THAT(moves, ElementsAre(std::pair<std::string, std::string>("/home/a", "/home/b")));
+    EXPECT_THAT(madeAnew, ElementsAre("/home/c"));
+}
+
 TEST_F(FolderWhileRunning, ARemovedFolderIsMadeAnewOnlyWhereNothingStandsAtItsPath) {
     // The best scores, which are written only when they change, are in the folder made anew too.
     {
