@@ -92,9 +92,14 @@ bool IsCopyNumber(std::string_view number) {
            std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; });
 }
 
+/// What the names of the file's damaged copies begin with, before their numbers.
+std::string CopyPrefix(const std::string& file) {
+    return file + ".damaged-";
+}
+
 /// The numbers of the damaged copies of the file of that name that lie beside it, as far as the folder can be listed.
 CopyNumbers DamagedCopies(const OpenFolder& folder, const std::string& file, std::error_code& error) {
-    const std::string prefix = file + ".damaged-";
+    const std::string prefix = CopyPrefix(file);
     CopyNumbers numbers;
     int listError = 0;
     for (const std::string& name : folder.List(listError)) {
@@ -377,13 +382,13 @@ std::string FileStore::NameDamagedCopy(std::error_code& error) const {
     const CopyNumbers numbers = DamagedCopies(m_folder.Folder(), m_name, error);
     if (!error) {
         const std::string number = numbers.empty() ? std::string("1") : NextNumber(*numbers.rbegin());
-        if (number != "1" || numbers.empty()) return Format("{0}.damaged-{1}", m_name, number);
+        if (number != "1" || numbers.empty()) return CopyPrefix(m_name) + number;
     }
     // A folder that may be searched but not listed, or numbers run out: the first name that is free.
     constexpr int kMostLooks = 10'000;
     std::string number = "1";
     for (int looks = 0; looks < kMostLooks; ++looks, number = NextNumber(number)) {
-        const std::string name = Format("{0}.damaged-{1}", m_name, number);
+        const std::string name = CopyPrefix(m_name) + number;
         const Look look = LookAt(m_folder.Folder(), name);
         if (look.IsAbsent()) {
             error.clear();
@@ -407,7 +412,7 @@ void FileStore::DropOldDamagedCopies(const std::string& fresh) const {
         Log::Warning("FileStore:: DropOldDamagedCopies - {0} cannot be listed: {1}. Older damaged copies may be kept.",
                      m_folder.Where(), error.message());
     }
-    const std::string prefix = m_name + ".damaged-";
+    const std::string prefix = CopyPrefix(m_name);
     if (fresh.starts_with(prefix)) numbers.erase(fresh.substr(prefix.size()));
     // Only the plain files that the game set aside: a folder of that name is the player's, with all that it holds.
     std::erase_if(numbers, [&](const std::string& number) { return !IsPlainFile(m_folder.Folder(), prefix + number); });
