@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -264,10 +263,8 @@ FileStore::Content FileStore::Read(int& error) {
                 case ReadOutcome::TooLarge: return Content::Damaged;
             }
         } catch (const std::bad_alloc&) {
+            // Parsing what was read ran out of memory.
             error = ENOMEM;
-        } catch (const std::exception&) {
-            // A name that the file system does not take: the file cannot be read.
-            return Content::Damaged;
         }
         if (attempt == kAttempts) return Content::Unreadable;
         std::this_thread::sleep_for(pause);
