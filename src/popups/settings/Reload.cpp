@@ -12,9 +12,11 @@ void ReloadTexts() {
     LocalizeManager::Instance().LoadLocalization();
 }
 
-void TellThen(std::string_view text, Action next) {
+/// Tells the text, and does what follows once the message has closed, or at once where none can be shown.
+template <class Next>
+void TellThen(std::string_view text, Next next) {
     if (auto* message = CommonPopup::Tell(text)) {
-        message->SetCloseCallback(std::move(next));
+        message->SetCloseCallback({message, std::move(next)});
     } else {
         next();
     }
@@ -27,7 +29,7 @@ void ChangeLanguage(eLanguageType language, Action reload) {
     // All that is said from here on, a save that fails included, is said in the new language.
     ReloadTexts();
     GameManager::Instance().SaveSettings();
-    TellThen(Localize("OptionPopup_Language_CompleteAndReload"), std::move(reload));
+    TellThen(Localize("OptionPopup_Language_CompleteAndReload"), [reload = std::move(reload)] { reload(); });
 }
 
 void RestoreBackup(std::string_view saveData, Action reload) {
@@ -38,16 +40,10 @@ void RestoreBackup(std::string_view saveData, Action reload) {
     game.LoadData(saveData);
     game.LoadData_AfterProcess();
     game.SaveData_ToLocal();
-    auto* message = CommonPopup::Tell(done);
-    if (!message) {
+    TellThen(done, [reload = std::move(reload)] {
         ReloadTexts();
         reload();
-        return;
-    }
-    message->SetCloseCallback({message, [reload = std::move(reload)] {
-                                   ReloadTexts();
-                                   reload();
-                               }});
+    });
 }
 
 }  // namespace solvarra
