@@ -58,6 +58,20 @@ protected:
 
     std::string PathOf(std::string_view file) const { return Format("{0}/{1}", folder.Path(), file); }
 
+    /// As the process ends: the game and its hold on the folder.
+    void EndTheGame() {
+        TearDown();
+        desktop.reset();
+    }
+
+    /// A new start finds the game with that much gold, and enters its restaurant.
+    void TheNextStartFindsTheGameWith(int gold) {
+        ReadFolder();
+        Start();
+        EnterRestaurant();
+        EXPECT_EQ(GameManager::Instance().gold(), gold);
+    }
+
     TemporaryFolder folder;
     ManualClock clock;
     std::optional<DesktopPlatform> desktop;
@@ -93,10 +107,7 @@ TEST_F(DesktopGame, ATruncatedSaveIsRecoveredFromTheOfferedBackup) {
     EXPECT_EQ(GameManager::Instance().gold(), 4321);
 
     TearDown();
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().gold(), 4321);
+    TheNextStartFindsTheGameWith(4321);
     EXPECT_EQ(GameManager::Instance().dayCount(), 2);
 }
 
@@ -223,8 +234,7 @@ TEST_F(DesktopGame, WhatCouldNotBeReadInAFolderThatCannotBeWrittenIsToldAndNever
 TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage) {
     StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
     PluginManager::Instance().SaveDataAtServer();
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     FileStore records(PathOf("records.json"));
     records.Set("score", "500");
     ASSERT_TRUE(records.Flush());
@@ -236,8 +246,7 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     Start();
     EnterRestaurant();
     EXPECT_EQ(GameManager::Instance().gold(), 4321);
-    TearDown();
-    desktop.reset();
+    EndTheGame();
 
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
     {
@@ -271,21 +280,16 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     EXPECT_EQ(TextOf("Message/Desc"),
               Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{PathOf("store.json")}));
     EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("is not written over")));
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     EXPECT_EQ(FilesIn(folder.Path()), before);
 
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().gold(), 4321);
+    TheNextStartFindsTheGameWith(4321);
     EXPECT_EQ(GameManager::Instance().dayCount(), 2);
 }
 
 TEST_F(DesktopGame, ASaveThatCannotEvenBeLookedAtIsToldAndNeverWrittenOver) {
     StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
     {
         // A network home that fails every read and every look at the files.
@@ -321,14 +325,10 @@ TEST_F(DesktopGame, ASaveThatCannotEvenBeLookedAtIsToldAndNeverWrittenOver) {
     Wait(2);
     EXPECT_FALSE(Shows("Message/Desc"));
     EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("not written over")));
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     EXPECT_EQ(FilesIn(folder.Path()), before);
 
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().gold(), 4321);
+    TheNextStartFindsTheGameWith(4321);
 }
 
 TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
@@ -362,10 +362,7 @@ TEST_F(DesktopGame, AFullDiskIsToldOnceAndTheGameIsSavedWhenThereIsRoomAgain) {
     Tap("BtnConfirm");
 
     TearDown();
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().gold(), gold);
+    TheNextStartFindsTheGameWith(gold);
 }
 
 TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
@@ -373,8 +370,7 @@ TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
         SCOPED_TRACE(way.name);
         ReadFolder();
         SaveGame();
-        TearDown();
-        desktop.reset();
+        EndTheGame();
         way.before(PathOf("game.lock"), geteuid());
         {
             const HoldingGame other(folder.Path());
@@ -390,16 +386,14 @@ TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
             EXPECT_FALSE(Shows("BtnStart"));
             Tap("BtnConfirm");
             WaitUntil([] { return Platform::Instance().QuitRequested(); }, "the end");
-            TearDown();
-            desktop.reset();
+            EndTheGame();
             EXPECT_EQ(FilesIn(folder.Path()), before);
         }
         ReadFolder();
         Start();
         EnterRestaurant();
         EXPECT_EQ(GameManager::Instance().dayCount(), 2);
-        TearDown();
-        desktop.reset();
+        EndTheGame();
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
     }
@@ -407,8 +401,7 @@ TEST_F(DesktopGame, ASecondGameOnTheFolderSaysThatTheGameIsRunningAndEnds) {
 
 TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld) {
     SaveGame([](GameManager& game) { game.savedGame().gold = 4321; });
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     std::filesystem::remove(PathOf("game.lock"));
     mkfifo(PathOf("game.lock").c_str(), 0600);
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
@@ -441,16 +434,12 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
               "the news that the game is saved");
     Tap("BtnConfirm");
     TearDown();
-    ReadFolder();
-    Start();
-    EnterRestaurant();
-    EXPECT_EQ(GameManager::Instance().gold(), 1234);
+    TheNextStartFindsTheGameWith(1234);
 }
 
 TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
     SaveGame();
-    TearDown();
-    desktop.reset();
+    EndTheGame();
     std::ofstream(PathOf("store.json")) << "{";
     // A start that ends before the title: it sets the store aside, and tells nobody.
     ASSERT_EQ(RunChild([&]() -> int {
