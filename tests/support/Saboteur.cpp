@@ -55,7 +55,6 @@ extern "C" {
 
 int __real_open(const char* path, int flags, ...);
 int __real_openat(int folder, const char* path, int flags, ...);
-int __real_mkostemp(char* pattern, int flags);
 ssize_t __real_write(int file, const void* data, std::size_t size);
 ssize_t __real_read(int file, void* data, std::size_t size);
 int __real_fsync(int file);
@@ -64,7 +63,6 @@ int __real_rename(const char* from, const char* to);
 int __real_renameat(int fromFolder, const char* from, int toFolder, const char* to);
 int __real_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
 int __real_flock(int file, int operation);
-int __real_lstat(const char* path, struct stat* status);
 int __real_fstatat(int folder, const char* path, struct stat* status, int flags);
 
 int __wrap_open(const char* path, int flags, ...) {
@@ -84,10 +82,6 @@ int __wrap_openat(int folder, const char* path, int flags, ...) {
     return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open")
                ? -1
                : __real_openat(folder, path, flags, mode);
-}
-
-int __wrap_mkostemp(char* pattern, int flags) {
-    return solvarra::Saboteur::Spoils("open") ? -1 : __real_mkostemp(pattern, flags);
 }
 
 ssize_t __wrap_write(int file, const void* data, std::size_t size) {
@@ -120,10 +114,6 @@ int __wrap_renameat(int fromFolder, const char* from, int toFolder, const char* 
 
 int __wrap_renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
     return solvarra::Saboteur::Spoils("rename") ? -1 : __real_renameat2(fromFolder, from, toFolder, to, flags);
-}
-
-int __wrap_lstat(const char* path, struct stat* status) {
-    return solvarra::Saboteur::Spoils("look") ? -1 : __real_lstat(path, status);
 }
 
 int __wrap_fstatat(int folder, const char* path, struct stat* status, int flags) {

@@ -11,8 +11,7 @@ namespace solvarra {
 /// While one lives, it sees the system calls that write a file, and can spoil them: a disk that is full, a folder that
 /// cannot be written even by root, a power cut, a network home that cannot lock or a read that fails. The linker
 /// leads the calls here. Making a unique file counts as an "open"; opening, syncing and locking a folder are "open
-/// folder", "fsync folder" and "flock folder". It sees "read" and "readdir" too, and a "look" at a name by lstat or
-/// fstatat.
+/// folder", "fsync folder" and "flock folder". It sees "read" and "readdir" too, and a "look" at a name by fstatat.
 class Saboteur {
 public:
     static constexpr int kKill = -1;
