@@ -5,17 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace solvarra {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// The tests of the data folder, its stores and their files: a fault there can leave one waiting on the system for
 /// ever, on a pipe, a lock or a write that takes nothing.
@@ -28,47 +25,37 @@ constexpr std::chrono::seconds kLimit{60};
 #endif
 constexpr int kOutOfTime = 3;
 
-/// Watches the running test from a thread of its own, and ends the run naming the test once it is out of time. A
-/// process forked by a test has no watch; its owner limits it.
+/// What is told once the running test is out of time. It is written before the alarm is set and read only by the
+/// alarm's handler.
+char g_outOfTime[512];
+std::size_t g_outOfTimeSize = 0;
+
+extern "C" void OnOutOfTime(int) {
+    // Not through write(), which the tests may spoil.
+    ::syscall(SYS_write, STDERR_FILENO, g_outOfTime, g_outOfTimeSize);
+    ::_exit(kOutOfTime);
+}
+
+/// Ends the run naming the test once it is out of time. It is an alarm and no thread of its own: a test that forks
+/// must not leave its child a lock that another thread held at that moment, such as the sanitizers' allocator's. A
+/// process forked by a test has no alarm; its owner limits it.
 class Watch {
 public:
     Watch() {
-        std::thread([this] { Run(); }).detach();
+        struct sigaction onAlarm {};
+        onAlarm.sa_handler = OnOutOfTime;
+        ::sigemptyset(&onAlarm.sa_mask);
+        ::sigaction(SIGALRM, &onAlarm, nullptr);
     }
 
-    void Start(std::string test) {
-        const std::scoped_lock lock(m_mutex);
-        m_test = std::move(test);
-        m_deadline = Clock::now() + kLimit;
-        m_changed.notify_one();
+    void Start(const std::string& test) {
+        const int told = std::snprintf(g_outOfTime, sizeof g_outOfTime,
+                                       "\n[  LIMIT   ] %s did not end within %lld s, and fails: it was stopped\n",
+                                       test.c_str(), static_cast<long long>(kLimit.count()));
+        g_outOfTimeSize = std::min(sizeof g_outOfTime - 1, static_cast<std::size_t>(std::max(told, 0)));
+        ::alarm(static_cast<unsigned>(kLimit.count()));
     }
-    void Stop() {
-        const std::scoped_lock lock(m_mutex);
-        m_deadline.reset();
-    }
-
-private:
-    void Run() {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            if (!m_deadline) {
-                m_changed.wait(lock);
-            } else if (Clock::now() < *m_deadline) {
-                m_changed.wait_until(lock, *m_deadline);
-            } else {
-                const std::string told = "\n[  LIMIT   ] " + m_test + " did not end within " +
-                                         std::to_string(kLimit.count()) + " s, and fails: it was stopped\n";
-                // Not through write(), which the tests may spoil.
-                ::syscall(SYS_write, STDERR_FILENO, told.data(), told.size());
-                ::_exit(kOutOfTime);
-            }
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::string m_test;
-    std::optional<Clock::time_point> m_deadline;
+    void Stop() { ::alarm(0); }
 };
 
 /// Gives each limited test its time.
@@ -83,8 +70,7 @@ public:
     void OnTestEnd(const testing::TestInfo&) override { m_watch.Stop(); }
 
 private:
-    // Never destroyed: its thread may be waiting on it while the process ends.
-    Watch& m_watch = *new Watch;
+    Watch m_watch;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "support/Child.h"
@@ -52,6 +54,10 @@ int CheckLeaksBesideAThreadLocalBlock() {
 }
 
 TEST(Sanitizers, TheLeakCheckSurvivesALoadedLibrarysThreadLocalStorageWhereverItLies) {
+    // The leak check takes every lock of the allocator, and one that another thread of the tests held at the fork
+    // stays held in the child for ever.
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 1)
+        << "the tests run a thread beside this one";
     EXPECT_EQ(RunChild(CheckLeaksBesideAThreadLocalBlock), ChildEnd::Exit(0))
         << "1: the leak check crashed; 2: the heap could not be laid; 3: a leak was seen where there is none; 4: a "
            "leak was missed";
