@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "support/Child.h"
@@ -25,6 +27,13 @@ TEST(Child, WhatItsBodyThrowsEndsItAndIsNamed) {
         quick);
     EXPECT_FALSE(held);
     EXPECT_THAT(held.message(), HasSubstr("threw an exception"));
+}
+
+// A lock that another thread held at the fork, such as one of the sanitizers' allocator, stays held in the child for
+// ever: the tests' own process runs no thread of its own beside the test.
+TEST(Child, ItsOwnerRunsNoOtherThread) {
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 1)
+        << "the tests run a thread beside this one";
 }
 
 }  // namespace

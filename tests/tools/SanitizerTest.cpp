@@ -2,12 +2,13 @@
 
 #ifdef SOLVARRA_SANITIZE
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sanitizer/lsan_interface.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "support/Child.h"
@@ -39,6 +40,9 @@ void LayTheHeap(std::vector<void*>& kept) {
     static_cast<void>(lost);
 }
 
+/// Set where the check runs in a process of its own.
+constexpr char kFreshProcess[] = "SOLVARRA_LEAK_CHECK_ALONE";
+
 // Ends 1 if the leak check crashes; 2 if the block was not laid where it shows the fault; 3 if it sees a leak where
 // there is none, 4 if it misses one.
 int CheckLeaksBesideAThreadLocalBlock() {
@@ -54,13 +58,25 @@ int CheckLeaksBesideAThreadLocalBlock() {
 }
 
 TEST(Sanitizers, TheLeakCheckSurvivesALoadedLibrarysThreadLocalStorageWhereverItLies) {
-    // The leak check takes every lock of the allocator, and one that another thread of the tests held at the fork
-    // stays held in the child for ever.
-    ASSERT_EQ(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}), 1)
-        << "the tests run a thread beside this one";
-    EXPECT_EQ(RunChild(CheckLeaksBesideAThreadLocalBlock), ChildEnd::Exit(0))
+    if (std::getenv(kFreshProcess)) std::_Exit(CheckLeaksBesideAThreadLocalBlock());
+    // The heap is laid in a process that has run no other test, as where this test runs alone: the tests run
+    // before it would have left their freed blocks in its way.
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    char self[] = "/proc/self/exe";
+    char* const arguments[] = {self, filter.data(), nullptr};
+    ::setenv(kFreshProcess, "1", 1);
+    const ChildEnd end = RunChild([&] {
+        // Its report is its exit code; what goes wrong is told on the error output.
+        const int nothing = ::open("/dev/null", O_WRONLY);
+        if (nothing >= 0) ::dup2(nothing, STDOUT_FILENO);
+        ::execv(self, arguments);
+        return 127;
+    });
+    ::unsetenv(kFreshProcess);
+    EXPECT_EQ(end, ChildEnd::Exit(0))
         << "1: the leak check crashed; 2: the heap could not be laid; 3: a leak was seen where there is none; 4: a "
-           "leak was missed";
+           "leak was missed; 127: the test could not be started again";
 }
 
 #else
