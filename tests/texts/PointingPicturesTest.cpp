@@ -10,6 +10,7 @@
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
+#include "popups/settings/LoadDataPopup.h"
 #include "popups/settings/OptionPopup.h"
 #include "services/PluginManager.h"
 #include "state/GameManager.h"
@@ -90,6 +91,36 @@ TEST_P(PicturesThatPoint, AreMirroredWhereTheLanguageReadsFromTheRight) {
     WaitFor("MoreIcon");
     Wait(25);
     ExpectTurned("report");
+}
+
+// A row of the backup's table reads as a sentence: what it counts, this game's figure, and the arrow to the backup's
+// figure that would take its place.
+TEST_P(PicturesThatPoint, TheBackupsRowsReadFromThisGameToTheBackup) {
+    StartStage();
+    UseLanguage();
+    PopupManager::Instance().Show<LoadDataPopup>()->Init(123456, 40);
+    Wait(1);
+    ExpectTurned("backup");
+    const float reading = GetParam().fromTheRight ? -1 : 1;
+    const auto along = [&](const Node& node) { return reading * node.ScreenRect().Centre().x; };
+    const Node& table = WaitFor("LoadDataPopup/Group/Panel/Table");
+    const Node& current = WaitFor("Table/Current");
+    const Node& backup = WaitFor("Table/Backup");
+    int rows = 0;
+    for (int index = 0; index < table.ChildCount(); ++index) {
+        const Node& row = table.Child(index);
+        if (row.Name() != "Row") continue;
+        ++rows;
+        const Node* icon = row.Find("Icon");
+        const Node* name = row.Find("Name");
+        const Node* arrow = row.Find("Arrow");
+        ASSERT_TRUE(icon && name && arrow);
+        EXPECT_LT(along(*icon), along(*name));
+        EXPECT_LT(along(*name), along(current));
+        EXPECT_LT(along(current), along(*arrow));
+        EXPECT_LT(along(*arrow), along(backup));
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PicturesThatPoint,

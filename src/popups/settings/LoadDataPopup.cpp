@@ -1,6 +1,8 @@
 #include "popups/settings/LoadDataPopup.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextEngine.h"
 #include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 #include "framework/SoundManager.h"
@@ -22,6 +24,15 @@ void LoadDataPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
     m_buttons->SetActive(true);
+    FollowReading();
+}
+
+void LoadDataPopup::FollowReading() {
+    // A row reads as a sentence, from what it counts through this game's figure to the backup's, so where the language
+    // reads from the right it runs from the right, and its arrow, which is mirrored there, points on to the backup.
+    const float from = Resources::Instance().Text().ReadsRightToLeft() ? -1 : 1;
+    for (const auto& [node, x] : m_alongTheRows) node->SetAnchoredPosition({from * x, node->AnchoredPosition().y});
+    for (Label* name : m_rowNames) name->SetAlign(from < 0 ? TextAlign::Right : TextAlign::Left);
 }
 
 void LoadDataPopup::Init(int gold, int dayCount) {

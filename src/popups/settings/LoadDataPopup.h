@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "framework/PopupBase.h"
 
 namespace solvarra {
@@ -37,12 +40,18 @@ private:
     void Awake() override;
     void BuildTable(Node& well);
     void Answer(Action& callback);
+    /// Lays the table's rows out in the order that the language reads them.
+    void FollowReading();
 
     QNSpriteAnimation* m_characterAni = nullptr;
     Column m_current;
     Column m_backup;
     Label* m_desc = nullptr;
     Node* m_buttons = nullptr;
+    /// What stands along the table's rows, each with its place from the left where the language reads from the left.
+    std::vector<std::pair<Node*, float>> m_alongTheRows;
+    /// What each row counts, which starts beside its picture.
+    std::vector<Label*> m_rowNames;
     OnClickApplyCallback m_onClickApplyCallback;
     OnClickCancelCallback m_onClickCancelCallback;
 };

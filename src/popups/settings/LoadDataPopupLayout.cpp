@@ -25,17 +25,23 @@ void LoadDataPopup::Build(Node& root) {
 void LoadDataPopup::BuildTable(Node& well) {
     constexpr float kDaysY = 4;
     constexpr float kGoldY = -102;
-    const auto addRow = [&well](float y, std::string_view icon, std::string_view key) {
+    const auto along = [this](Node& node) { m_alongTheRows.emplace_back(&node, node.AnchoredPosition().x); };
+    const auto addRow = [this, &well, &along](float y, std::string_view icon, std::string_view key) {
         Node& row = ui::Card(well, "Row", {0, y}, {576, 96});
-        ui::Icon(row, "Icon", icon, {-246, 2}, 56);
-        ui::Text(row, "Name", {-148, 2}, {120, 80}, ui::kBody.Size(32).Left(), key);
-        ui::Icon(row, "Arrow", "Icon/IconNext", {100, 2}, 30).SetColor(ui::kGold);
+        along(ui::Icon(row, "Icon", icon, {-246, 2}, 56).GetNode());
+        Label& name = ui::Text(row, "Name", {-148, 2}, {120, 80}, ui::kBody.Size(32).Left(), key);
+        along(name.GetNode());
+        m_rowNames.push_back(&name);
+        Image& arrow = ui::Icon(row, "Arrow", "Icon/IconNext", {100, 2}, 30);
+        arrow.SetColor(ui::kGold);
+        along(arrow.GetNode());
     };
     addRow(kDaysY, "Icon/IconCalendar", "Option_LoadData_CheckDayCount");
     addRow(kGoldY, "Icon/IconGold", "Option_LoadData_CheckGoldCount");
 
-    const auto addColumn = [&well](std::string_view name, float x, Color color, std::string_view key) {
+    const auto addColumn = [&well, &along](std::string_view name, float x, Color color, std::string_view key) {
         Node& column = well.AddChild(name, {x, 0});
+        along(column);
         const ui::TextStyle style = ui::kBody.Colored(color);
         ui::Text(column, "Head", {0, 106}, {184, 88}, style.Size(30), key);
         return Column{&ui::Text(column, "DayCount", {0, kDaysY + 2}, {160, 60}, style.Size(40)),
