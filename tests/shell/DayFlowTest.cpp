@@ -130,7 +130,10 @@ TEST_F(DayFlowTest, ADayWithoutGuestsEndsOnceAndLeadsToTheNextMorning) {
     Tap("BtnClose");
     WaitFor("Day/Backdrop");
     EXPECT_EQ(TextOf("DayName"), ordinaryDay);
+    // Yesterday's name gives way to today's while the box is in the middle of the screen.
     WaitFor("NextDayName");
+    EXPECT_EQ(TextOf("NextDayName"), DayTimeData::GetSpecialDayTypeName(eSpecialDayType::TipDay));
+    EXPECT_TRUE(Shows("Day/Backdrop"));
     Wait(0.5F);
     Shot("flow-day-change");
     WaitFor("BtnSolvarra", 4);
