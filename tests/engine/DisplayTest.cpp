@@ -232,6 +232,11 @@ TEST_P(DisplayTest, PicturesThatPointAreMirroredWhereTheLanguageReadsFromTheRigh
         node.SetSize({100, 100});
         node.Add<Image>(Find(name));
     }
+    // One whose rectangle lies beside its node's place, from -50 to 50 across and 250 to 350 up, turns where it is.
+    Node& aside = engine.Root().AddChild("Aside", {-50, 250});
+    aside.SetPivot({0, 0});
+    aside.SetSize({100, 100});
+    aside.Add<Image>(Find("Pointer"));
     for (const auto& [language, mirrored] : {std::pair{"en", false}, std::pair{"de", false}, std::pair{"ar", true},
                                              std::pair{"fa", true}, std::pair{"he", true}}) {
         m_resources->Text().SetLanguage(language);
@@ -240,6 +245,8 @@ TEST_P(DisplayTest, PicturesThatPointAreMirroredWhereTheLanguageReadsFromTheRigh
         EXPECT_THAT(At({-175, 25}), LooksLike(mirrored ? kBlue : kRed)) << language;
         EXPECT_THAT(At({-125, 25}), LooksLike(mirrored ? kRed : kBlue)) << language;
         EXPECT_THAT(At({125, 25}), LooksLike(kRed)) << language << ": a picture that does not point stays as it is";
+        EXPECT_THAT(At({-25, 325}), LooksLike(mirrored ? kBlue : kRed)) << language;
+        EXPECT_THAT(At({25, 325}), LooksLike(mirrored ? kRed : kBlue)) << language;
     }
 }
 
