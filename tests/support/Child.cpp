@@ -19,6 +19,8 @@ namespace {
 constexpr int kNotThePlayer = 250;
 constexpr int kOtherSteps = 251;
 constexpr int kThrew = 252;
+constexpr int kCheckFailed = 253;
+constexpr int kRanOn = 254;
 
 /// Runs the child's body. Nothing it throws may leave the child: it would go on running the rest of the suite beside
 /// the parent.
@@ -33,7 +35,31 @@ int RunBody(const std::function<int()>& body) {
     return kThrew;
 }
 
+/// Ends a child of a test wherever the tests hear from it: a child's checks would otherwise be lost with it, and one
+/// that got back out of its body would run the rest of the tests beside the process that runs them.
+class ChildrenKeptToTheirBodies final : public testing::EmptyTestEventListener {
+public:
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (IsAChild() && result.failed()) ::_exit(kCheckFailed);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        if (IsAChild()) {
+            std::fprintf(stderr, "A child ran on past its body into the test that started it, and was ended\n");
+            ::_exit(kRanOn);
+        }
+    }
+
+private:
+    bool IsAChild() const { return ::getpid() != m_tests; }
+
+    const pid_t m_tests = ::getpid();
+};
+
 }  // namespace
+
+void KeepChildrenToTheirBodies(testing::TestEventListeners& listeners) {
+    listeners.Append(new ChildrenKeptToTheirBodies);
+}
 
 uid_t Player() {
     return ::geteuid() == 0 ? kNobody : ::geteuid();
@@ -48,6 +74,8 @@ void PrintTo(const ChildEnd& end, std::ostream* out) {
         case ChildEnd::Way::OutOfTime: *out << "did not end in time, and was killed"; break;
         case ChildEnd::Way::NotThePlayer: *out << "could not take on the player's account"; break;
         case ChildEnd::Way::Threw: *out << "threw an exception (what it said is on the error output)"; break;
+        case ChildEnd::Way::CheckFailed: *out << "failed a check (told on the error output)"; break;
+        case ChildEnd::Way::RanOn: *out << "ran on past its body into the test that started it"; break;
     }
 }
 
@@ -86,6 +114,8 @@ ChildEnd Child::Wait() {
     if (WIFSIGNALED(status)) return ChildEnd::Signal(WTERMSIG(status));
     if (WEXITSTATUS(status) == kNotThePlayer) return {ChildEnd::Way::NotThePlayer};
     if (WEXITSTATUS(status) == kThrew) return {ChildEnd::Way::Threw};
+    if (WEXITSTATUS(status) == kCheckFailed) return {ChildEnd::Way::CheckFailed};
+    if (WEXITSTATUS(status) == kRanOn) return {ChildEnd::Way::RanOn};
     return ChildEnd::Exit(WEXITSTATUS(status));
 }
 

@@ -28,7 +28,7 @@ struct ChildOptions {
 
 /// How a process of its own ended.
 struct ChildEnd {
-    enum class Way { Exited, Signalled, OutOfTime, NotThePlayer, Threw };
+    enum class Way { Exited, Signalled, OutOfTime, NotThePlayer, Threw, CheckFailed, RanOn };
     Way way = Way::Exited;
     /// The exit code, or the signal.
     int number = 0;
@@ -40,7 +40,9 @@ struct ChildEnd {
 void PrintTo(const ChildEnd& end, std::ostream* out);
 
 /// A process of its own, forked at once, that runs `body` and exits with what it answers, or ends as `Threw` where the
-/// body throws. One that is not waited for is killed with its owner.
+/// body throws. It never runs on past its body: a check of the tests that fails in it ends it as `CheckFailed`, and one
+/// that finds its way back into the test that started it, as a jump out of its body does, is ended there as `RanOn`
+/// before that test ends. One that is not waited for is killed with its owner.
 class Child {
 public:
     explicit Child(const std::function<int()>& body, const ChildOptions& options = {});
@@ -56,6 +58,10 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     bool m_limited = false;
 };
+
+/// Makes the tests end any process but this one, which runs them, at the first check that fails in it or at the end of
+/// the test it is in. Called by the tests' main before they run.
+void KeepChildrenToTheirBodies(testing::TestEventListeners& listeners);
 
 /// Runs `body` in a process of its own, and answers how it ended.
 ChildEnd RunChild(const std::function<int()>& body, const ChildOptions& options = {});

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/Child.h"
+
 namespace solvarra {
 namespace {
 
@@ -78,6 +80,8 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new solvarra::TestLimit);
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new solvarra::TestLimit);
+    solvarra::KeepChildrenToTheirBodies(listeners);
     return RUN_ALL_TESTS();
 }
