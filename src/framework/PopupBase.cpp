@@ -17,6 +17,7 @@ constexpr float kDimOutSeconds = 0.3F;
 void PopupBase::BeginShowing() {
     m_state = State::Open;
     ++m_showing;
+    m_inFront = false;
     if (m_closingBlock) m_closingBlock->SetActive(false);
 }
 
@@ -25,6 +26,7 @@ void PopupBase::Show() {
     m_checkOnFinishedAppear = true;
     m_checkStayOnTop = false;
     m_checkBackKeyPassesOver = false;
+    m_checkBackKeyWaits = false;
     if (m_backgroundBlackAni) m_backgroundBlackAni->PlayAppearAnimation(kDimInSeconds);
     if (m_backgroundGroupAni) m_backgroundGroupAni->PlayAppearAnimation();
 }

@@ -26,6 +26,7 @@ public:
     bool checkOnFinishedAppear() const { return m_checkOnFinishedAppear; }
     bool checkStayOnTop() const { return m_checkStayOnTop; }
     bool checkBackKeyPassesOver() const { return m_checkBackKeyPassesOver; }
+    bool checkBackKeyWaits() const { return m_checkBackKeyWaits; }
     /// Shown, and not yet told to close.
     bool IsOpen() const { return m_state == State::Open; }
     /// Whether a popup that dims the screen has opened above this one, and so takes the taps meant for it.
@@ -51,12 +52,16 @@ protected:
     /// Whether the back key may close it now.
     bool m_checkOnFinishedAppear = true;
     /// Whether it stays above the popups that open after it, for as long as it is open: a message that the player
-    /// must see, such as the news that the game could not be saved. Set it after the base's `Show`.
+    /// must see, such as the news that the game could not be saved. Only one shown in front, the question to leave,
+    /// goes above it. Set it after the base's `Show`.
     bool m_checkStayOnTop = false;
-    /// Whether the back key passes over it to the window beneath, as over an effect, the guide's overlay or a wait
-    /// that belongs to the window it covers. A popup that it does not pass over stops it, closed or not, so that
-    /// nothing closes unseen under a question. Set it after the base's `Show`.
+    /// Whether the back key passes over it to the window beneath, as over an effect or the guide's overlay. A popup
+    /// that it does not pass over stops it, closed or not, so that nothing closes unseen under a question. Set it
+    /// after the base's `Show`.
     bool m_checkBackKeyPassesOver = false;
+    /// Whether the back key waits while it is open, as under a wait whose answer goes to the window beneath: it closes
+    /// nothing beneath it, and over no window at all asks to leave as over an effect. Set it after the base's `Show`.
+    bool m_checkBackKeyWaits = false;
 
     QNBGAnimation* m_backgroundBlackAni = nullptr;
     QNPopupAnimation* m_backgroundGroupAni = nullptr;
@@ -75,6 +80,8 @@ private:
     State m_state = State::Closed;
     int m_showing = 0;
     bool m_covered = false;
+    /// Opened to stay in front of every popup that opens while it is open.
+    bool m_inFront = false;
     /// Covers the panel while it shrinks away, so that its buttons take no last tap.
     Node* m_closingBlock = nullptr;
 };

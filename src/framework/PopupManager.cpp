@@ -55,6 +55,15 @@ PopupBase* PopupManager::Show(std::string_view className) {
     return popup;
 }
 
+PopupBase* PopupManager::ShowInFront(std::string_view className) {
+    PopupBase* popup = Show(className);
+    if (!popup) return nullptr;
+    popup->m_inFront = true;
+    KeepOnTop();
+    RefreshCovered();
+    return popup;
+}
+
 void PopupManager::BringToFront(PopupBase& popup) {
     popup.GetNode().SetAsLastSibling();
     KeepOnTop();
@@ -62,9 +71,15 @@ void PopupManager::BringToFront(PopupBase& popup) {
 }
 
 void PopupManager::KeepOnTop() {
-    // The list keeps the order of showing. A message that is closing gives way to whatever its callback opens.
-    for (const Weak<PopupBase>& popup : PopupList(m_popupList)) {
-        if (popup && popup->IsOpen() && popup->checkStayOnTop()) popup->GetNode().SetAsLastSibling();
+    // The list keeps the order of showing. A message that is closing gives way to whatever its callback opens. Nothing
+    // is drawn over a popup that stays in front, not even a message, for the player is answering it.
+    for (const bool inFront : {false, true}) {
+        for (const Weak<PopupBase>& popup : PopupList(m_popupList)) {
+            if (!popup || !popup->IsOpen()) continue;
+            if (inFront ? popup->m_inFront : popup->checkStayOnTop() && !popup->m_inFront) {
+                popup->GetNode().SetAsLastSibling();
+            }
+        }
     }
 }
 
@@ -120,24 +135,33 @@ PopupManager::BackKey PopupManager::Close() {
     }
     // The player sees the popups in the order that they are drawn, which a message kept on top changes, and so the
     // back key takes its window from there, as a tap does. A window that it may not close stops it, for whatever it
-    // closed beneath would close unseen; so does one that is closing already.
-    PopupBase* top = WindowInFront();
+    // closed beneath would close unseen; so does one that is closing already, and so does a wait over it, whose answer
+    // is meant for that window.
+    const Front front = InFront();
+    PopupBase* top = front.window;
     if (!top) return BackKey::NoWindow;
     const bool onBackStack = std::ranges::count(m_popupStackList, top, &Weak<PopupBase>::Get) > 0;
-    if (!onBackStack || !top->IsOpen() || !top->checkOnFinishedAppear()) return BackKey::Refused;
+    if (front.underWait || !onBackStack || !top->IsOpen() || !top->checkOnFinishedAppear()) return BackKey::Refused;
     CloseAndForget(*top);
     return BackKey::Closed;
 }
 
-PopupBase* PopupManager::WindowInFront() const {
+PopupManager::Front PopupManager::InFront() const {
+    Front front;
     const Node* root = m_popupRoot.Get();
-    if (!root) return nullptr;
+    if (!root) return front;
     for (int index = root->ChildCount() - 1; index >= 0; --index) {
         const Node& node = root->Child(index);
         PopupBase* popup = node.IsActiveSelf() ? node.Get<PopupBase>() : nullptr;
-        if (popup && !popup->checkBackKeyPassesOver()) return popup;
+        if (!popup) continue;
+        if (popup->checkBackKeyWaits()) {
+            front.underWait = true;
+        } else if (!popup->checkBackKeyPassesOver()) {
+            front.window = popup;
+            break;
+        }
     }
-    return nullptr;
+    return front;
 }
 
 void PopupManager::CloseAndForget(PopupBase& popup) {

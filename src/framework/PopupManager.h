@@ -27,6 +27,14 @@ public:
     }
     PopupBase* Show(std::string_view className);
 
+    /// Opens a popup that stays in front of every popup that opens while it is open, such as the question to leave:
+    /// whatever opens then opens beneath it, and waits there until it is answered.
+    template <class T>
+    T* ShowInFront() {
+        return static_cast<T*>(ShowInFront(TypeName<T>()));
+    }
+    PopupBase* ShowInFront(std::string_view className);
+
     /// Null, with a warning, if it is not open.
     template <class T>
     T* Get() const {
@@ -58,8 +66,12 @@ public:
         /// No window, only effects, waits and the guide's overlay, if anything.
         NoWindow,
     };
-    /// The back key's close: the window drawn in front of the others, if the back key may close it.
+    /// The back key's close: the window drawn in front of the others, if the back key may close it and no wait
+    /// stands over it.
     BackKey Close();
+    /// The popup drawn in front of the others that the back key does not pass over, if any: the window that the
+    /// player sees.
+    PopupBase* WindowInFront() const { return InFront().window; }
 
     /// Puts an open popup in front of the others, below those that stay on top.
     void BringToFront(PopupBase& popup);
@@ -80,9 +92,14 @@ private:
     PopupBase* Get(std::string_view name) const;
     void Close(std::string_view name);
     void CloseAndForget(PopupBase& popup);
-    /// The popup drawn in front of the others that the back key does not pass over.
-    PopupBase* WindowInFront() const;
-    /// Lifts the open popups that stay on top above the others, in the order of their showing.
+    struct Front {
+        PopupBase* window = nullptr;
+        /// Whether a wait is drawn over it.
+        bool underWait = false;
+    };
+    Front InFront() const;
+    /// Lifts the open popups that stay on top above the others, in the order of their showing, and above them those
+    /// that stay in front.
     void KeepOnTop();
     /// Tells each popup whether one that dims the screen stands above it.
     void RefreshCovered();

@@ -97,9 +97,10 @@ void GameMain::Update() {
 
 void GameMain::OnBackKey() {
     PopupManager& popups = PopupManager::Instance();
-    if (!m_exitPopup) {
+    // The question stays in front of whatever opens while it asks, and Escape answers it only from there.
+    if (!m_exitPopup || popups.WindowInFront() != m_exitPopup) {
         // Effects, waits and the guide's overlay are no windows: over them alone, Escape asks to leave.
-        if (popups.Close() == PopupManager::BackKey::NoWindow) ShowGameExitPopup();
+        if (popups.Close() == PopupManager::BackKey::NoWindow && !m_exitPopup) ShowGameExitPopup();
         return;
     }
     const bool anyPopup = popups.GetPopupListCount() > 0;
@@ -113,7 +114,7 @@ void GameMain::OnBackKey() {
 }
 
 void GameMain::ShowGameExitPopup() {
-    m_exitPopup = PopupManager::Instance().Show<SelectPopup>();
+    m_exitPopup = PopupManager::Instance().ShowInFront<SelectPopup>();
     if (!m_exitPopup) return;
     m_exitPopup->Init(Localize("GameExit"), Localize("GameExit_BtnConfirm"));
     m_exitPopup->SetOnClickConfirmCallback({this, &GameMain::OnClickGameExitConfirm});

@@ -1,17 +1,28 @@
+#include "engine/scene/Time.h"
+#include "floor/RestaurantTest.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "popups/blackcat/LackOfFoodMaterialPopup.h"
 #include "popups/common/CharacterMessagePopup.h"
+#include "popups/common/CommonPopup.h"
 #include "popups/common/LoadingPopup.h"
 #include "popups/common/ReviewPopup.h"
 #include "popups/common/RewardEffectPopup.h"
 #include "popups/common/SelectPopup.h"
+#include "popups/common/ShootingStarPopup.h"
+#include "popups/effects/ConcentrationPopup.h"
 #include "popups/effects/HeartUpPopup.h"
+#include "popups/effects/PaymentEffectPopup.h"
 #include "popups/effects/StarUpEffectPopup.h"
+#include "popups/effects/TipEffectPopup.h"
+#include "popups/effects/UseGoldEffectPopup.h"
+#include "popups/food/FoodAddPopup.h"
 #include "popups/settings/LoadDataPopup.h"
 #include "progression/report/ReportPopup.h"
 #include "screens/news/TodayNewsPopup.h"
+#include "screens/tutorial/TutorialPopup.h"
 #include "support/GameTest.h"
+#include "support/Staging.h"
 
 namespace solvarra {
 namespace {
@@ -42,11 +53,21 @@ PopupShowing OpenCoins() {
     return PopupShowing(coins);
 }
 
-/// A popup that opens over a window, and whether the back key goes on past it to the window.
+/// What Escape does with a popup drawn over the others.
+enum class Escape {
+    /// A window: it closes it if it may, and nothing beneath.
+    Stops,
+    /// An effect or the guide: it goes on to the window beneath, or asks to leave where there is none.
+    PassesOver,
+    /// A wait: it closes nothing beneath, and asks to leave where there is no window.
+    Waits,
+};
+
+/// A popup that opens over a window.
 struct Over {
     std::string_view name;
     PopupShowing (*open)();
-    bool passes;
+    Escape escape;
 };
 
 class BackKeyTest : public GameTest {
@@ -55,40 +76,64 @@ protected:
         Tap("BtnOption");
         WaitFor("OptionPopup/Group/CloseHint");
     }
+
+    bool IsOpen(std::string_view name) { return std::ranges::count(Popups(), name) > 0; }
 };
 
-TEST_F(BackKeyTest, EscapeClosesOnlyTheWindowInFrontAndPassesOverEffectsAndWaits) {
+TEST_F(BackKeyTest, EscapeClosesOnlyTheWindowInFrontPassesOverEffectsAndClosesNothingUnderAWait) {
     SaveGame();
     Start();
     WaitFor("BtnStart");
     for (const Over& over : {
              // Questions and the windows that wait for their own button stop it.
-             Over{"SelectPopup", &Open<SelectPopup>, false},
-             Over{"LoadDataPopup", &Open<LoadDataPopup>, false},
-             Over{"ReviewPopup", &Open<ReviewPopup>, false},
-             Over{"TodayNewsPopup", &OpenNews, false},
-             Over{"LackOfFoodMaterialPopup", &Open<LackOfFoodMaterialPopup>, false},
-             // Speech, coins, sparkles and a wait that belongs to the window beneath do not.
-             Over{"CharacterMessagePopup", &OpenBubble, true},
-             Over{"RewardEffectPopup", &OpenCoins, true},
-             Over{"HeartUpPopup", &Open<HeartUpPopup>, true},
-             Over{"StarUpEffectPopup", &Open<StarUpEffectPopup>, true},
-             Over{"LoadingPopup", &LoadingPopup::Open, true},
+             Over{"SelectPopup", &Open<SelectPopup>, Escape::Stops},
+             Over{"LoadDataPopup", &Open<LoadDataPopup>, Escape::Stops},
+             Over{"ReviewPopup", &Open<ReviewPopup>, Escape::Stops},
+             Over{"TodayNewsPopup", &OpenNews, Escape::Stops},
+             Over{"LackOfFoodMaterialPopup", &Open<LackOfFoodMaterialPopup>, Escape::Stops},
+             // Speech, coins, lights, sparkles, the spotlight and the guide do not.
+             Over{"CharacterMessagePopup", &OpenBubble, Escape::PassesOver},
+             Over{"RewardEffectPopup", &OpenCoins, Escape::PassesOver},
+             Over{"PaymentEffectPopup", &Open<PaymentEffectPopup>, Escape::PassesOver},
+             Over{"TipEffectPopup", &Open<TipEffectPopup>, Escape::PassesOver},
+             Over{"UseGoldEffectPopup", &Open<UseGoldEffectPopup>, Escape::PassesOver},
+             Over{"FoodAddPopup", &Open<FoodAddPopup>, Escape::PassesOver},
+             Over{"HeartUpPopup", &Open<HeartUpPopup>, Escape::PassesOver},
+             Over{"StarUpEffectPopup", &Open<StarUpEffectPopup>, Escape::PassesOver},
+             Over{"ShootingStarPopup", &Open<ShootingStarPopup>, Escape::PassesOver},
+             Over{"ConcentrationPopup", &Open<ConcentrationPopup>, Escape::PassesOver},
+             Over{"TutorialPopup", &Open<TutorialPopup>, Escape::PassesOver},
+             // A wait's answer goes to the window beneath it.
+             Over{"LoadingPopup", &LoadingPopup::Open, Escape::Waits},
          }) {
         SCOPED_TRACE(over.name);
-        OpenSettings();
-        PopupShowing showing = over.open();
-        Wait(3);
-        driver->Back();
-        Wait(1);
-        EXPECT_EQ(Shows("OptionPopup"), !over.passes);
-        EXPECT_TRUE(over.passes || Shows(over.name)) << "only its own answer closes it";
-        EXPECT_EQ(Shows("SelectPopup"), over.name == "SelectPopup") << "no question to leave over a window";
-        showing.Close();
-        WaitUntilGone(over.name);
-        if (!over.passes) {
+        for (const bool overSettings : {true, false}) {
+            SCOPED_TRACE(overSettings ? "over the settings" : "alone");
+            if (overSettings) OpenSettings();
+            PopupShowing showing = over.open();
+            Wait(0.5F);
+            ASSERT_TRUE(IsOpen(over.name));
             driver->Back();
-            WaitUntilGone("OptionPopup");
+            Wait(1);
+            EXPECT_TRUE(over.escape == Escape::PassesOver || IsOpen(over.name)) << "only its own answer closes it";
+            if (overSettings) {
+                EXPECT_EQ(IsOpen("OptionPopup"), over.escape != Escape::PassesOver);
+                EXPECT_EQ(IsOpen("SelectPopup"), over.name == "SelectPopup") << "no question to leave over a window";
+            } else {
+                const std::string_view question = over.name == "SelectPopup" ? "SelectPopup_1" : "SelectPopup";
+                EXPECT_EQ(IsOpen(question), over.escape != Escape::Stops) << "over no window Escape asks to leave";
+                if (IsOpen(question)) {
+                    Tap("BtnCancel");
+                    WaitUntilGone("SelectPopup");
+                }
+            }
+            showing.Close();
+            WaitUntil([&] { return !IsOpen(over.name); }, "it to close");
+            if (IsOpen("OptionPopup")) {
+                driver->Back();
+                WaitUntilGone("OptionPopup");
+            }
+            EXPECT_EQ(Popups(), std::vector<std::string>());
         }
     }
 }
@@ -103,6 +148,77 @@ TEST_F(BackKeyTest, OverEffectsAndWaitsAloneEscapeAsksToLeave) {
     ExpectExitQuestion("over coins, a wait and a speech bubble");
     EXPECT_TRUE(Shows("LoadingPopup"));
     EXPECT_TRUE(Shows("CharacterMessagePopup"));
+}
+
+class BackKeyInLanguageTest : public BackKeyTest, public testing::WithParamInterface<eLanguageType> {};
+
+TEST_P(BackKeyInLanguageTest, TheQuestionToLeaveStaysInFrontOfTheDrinksCardThatOpensAfterTheStallIsBought) {
+    StartInRestaurant([](GameManager& game) {
+        LocalizeManager::Instance().SetCurrLanguage(GetParam());
+        Staging::FinishTutorial();
+        Staging::SetGold(100000);
+        game.restaurantData().SetCheckAlreadyInvite_Solvarra(false);
+        game.savedGame().checkTutorial_FirstDrink = false;
+    });
+    Tap("BtnSolvarra");
+    WaitFor("UISolvarra");
+    Wait(4);
+    Tap("BtnAddStall");
+    Tap("Market_Drink/BtnPurchase");
+    WaitUntil([&] { return Shows("UseGoldEffectPopup") && !Shows("UpgradePopup"); }, "the gold to fly to the stall");
+    driver->Back();
+    ExpectQuestionStaysInFrontOf("TutorialPopup_FirstDrink", Format("exit-over-drinks-card-{0}", GetParam()));
+    driver->Back();
+    WaitUntilGone("TutorialPopup_FirstDrink");
+    EXPECT_EQ(Popups(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BackKeyInLanguageTest,
+                         testing::Values(eLanguageType::English, eLanguageType::Arabic),
+                         [](const auto& language) { return std::string(EnumName(language.param)); });
+
+TEST_F(BackKeyTest, TheQuestionToLeaveStaysInFrontOfAMessageThatComesWhileItAsks) {
+    StartInRestaurant();
+    driver->Back();
+    Wait(1);
+    CommonPopup::Tell("Hello");
+    ExpectQuestionStaysInFrontOf("CommonPopup");
+    driver->Back();
+    WaitUntilGone("CommonPopup");
+    EXPECT_FALSE(platform.QuitRequested());
+}
+
+TEST_F(BackKeyTest, EscapeWhileTheQuestionShrinksAwayActsOnTheWindowThatHasOpenedInFrontOfIt) {
+    StartInRestaurant();
+    driver->Back();
+    Wait(1);
+    driver->Back();
+    Wait(1);
+    Tap("BtnCancel");
+    CommonPopup::Tell("Hello");
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"SelectPopup", "CommonPopup"}));
+    driver->Back();
+    Wait(1);
+    EXPECT_FALSE(platform.QuitRequested());
+    EXPECT_EQ(Popups(), std::vector<std::string>());
+}
+
+using EscapeOnTheFloor = RestaurantTest;
+
+TEST_F(EscapeOnTheFloor, TheQuestionToLeaveStaysInFrontOfTheFirstRichGuestsExplanation) {
+    StartInRestaurant([](GameManager& game) {
+        Stock(game, 3);
+        game.savedGame().checkTutorial_RichCustomer = false;
+    });
+    Open();
+    Tell(eMessageType::UIMyRestaurant_ShowAlertAppearText, ToInt(eCustomerSpecialType::RichCustomer));
+    Wait(1);
+    driver->Back();
+    ExpectQuestionStaysInFrontOf("TutorialPopup_RichCustomer");
+    driver->Back();
+    WaitUntilGone("TutorialPopup_RichCustomer");
+    EXPECT_EQ(Popups(), std::vector<std::string>());
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 }  // namespace

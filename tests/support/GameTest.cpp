@@ -16,6 +16,8 @@
 namespace solvarra {
 namespace {
 
+constexpr std::string_view kExitQuestion = "SelectPopup/Group/Panel/Message/Desc";
+
 /// As much of the main scene's root as popups and animations need.
 class Stage final : public Component {
     void Awake() override {
@@ -88,6 +90,16 @@ void GameScenario::TapOver(std::string_view name) {
     driver->Tap(Expect(name).ScreenRect().Centre());
 }
 
+std::vector<std::string> GameScenario::Popups() {
+    std::vector<std::string> names;
+    const Node& root = Expect("PopupList");
+    for (int index = 0; index < root.ChildCount(); ++index) {
+        const Node& popup = root.Child(index);
+        if (popup.IsActiveSelf() && popup.Get<PopupBase>()) names.push_back(popup.Name());
+    }
+    return names;
+}
+
 std::string GameScenario::TextOf(std::string_view name) {
     const Label* label = Expect(name).Get<Label>();
     if (!label) Abort(Format("{0} is no label", name));
@@ -110,9 +122,33 @@ void GameScenario::ExpectExitQuestion(std::string_view when) {
     driver->Back();
     Wait(1);
     ASSERT_TRUE(Shows("SelectPopup"));
-    EXPECT_EQ(TextOf("SelectPopup/Group/Panel/Message/Desc"), Localize("GameExit"));
+    EXPECT_EQ(TextOf(kExitQuestion), Localize("GameExit"));
     Tap("BtnCancel");
     WaitUntilGone("SelectPopup");
+}
+
+void GameTest::ExpectQuestionStaysInFrontOf(std::string_view window, std::string_view picture) {
+    SCOPED_TRACE(window);
+    WaitFor("SelectPopup");
+    WaitFor(window);
+    Wait(1);
+    std::vector<std::string> popups = Popups();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back(), "SelectPopup") << "the question in front";
+    EXPECT_EQ(TextOf(kExitQuestion), Localize("GameExit"));
+    if (!picture.empty()) Shot(picture);
+
+    driver->Back();
+    Wait(1);
+    EXPECT_EQ(Popups(), popups) << "Escape answers the question, and closes nothing";
+    EXPECT_EQ(WaitFor(kExitQuestion).Get<Label>()->Text(), GameManager::ConvertTextToColor(Localize("GameExit_Again")));
+    EXPECT_FALSE(platform.QuitRequested());
+
+    Tap("BtnCancel");
+    WaitUntilGone("SelectPopup");
+    std::erase(popups, "SelectPopup");
+    EXPECT_EQ(Popups(), popups);
+    EXPECT_FALSE(platform.QuitRequested());
 }
 
 void GameScenario::Shot(std::string_view name) {

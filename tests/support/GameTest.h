@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/Driver.h"
 #include "engine/scene/Node.h"
@@ -50,6 +51,8 @@ protected:
     void TapOver(std::string_view name);
 
     bool Shows(std::string_view name) { return driver->Find(name) != nullptr; }
+    /// The popups on the screen, in the order that they are drawn: the one in front last.
+    std::vector<std::string> Popups();
     /// The text of the label of that name, without its markup.
     std::string TextOf(std::string_view name);
     bool Played(std::string_view sound);
@@ -76,6 +79,11 @@ private:
 class GameTest : public GameScenario {
 protected:
     ManualClock& Clock() override { return platform.clock; }
+
+    /// The question to leave is open, and that window opens by itself: it opens beneath the question, which stays in
+    /// front and is what Escape answers, until Cancel leaves the window and all else as it was. Takes a picture of the
+    /// two, if named.
+    void ExpectQuestionStaysInFrontOf(std::string_view window, std::string_view picture = {});
 
     FakePlatform platform;
 };

@@ -21,8 +21,8 @@ PopupShowing LoadingPopup::Open() {
 void LoadingPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
-    // The back key goes on to the window that waits, and closing that ends the wait.
-    m_checkBackKeyPassesOver = true;
+    // Only the answer ends the wait, and it goes to the window beneath, so the back key closes nothing while it waits.
+    m_checkBackKeyWaits = true;
     m_ani->PlayAnimation();
 }
 

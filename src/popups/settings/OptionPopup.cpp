@@ -69,7 +69,7 @@ void OptionPopup::OnClickMail() {
 void OptionPopup::OnClickLoadData() {
     constexpr float kShortestWait = 0.5F;
     m_waiting = LoadingPopup::Open();
-    // Not `After`: the waiting popup must go even if the back key closes the settings under it.
+    // Not `After`: the waiting popup must go even if the settings have closed under it meanwhile.
     QNTimerController::Instance().PlayTimerAnimation(kShortestWait, {this, &OptionPopup::OnClickLoadDataConfirm});
 }
 

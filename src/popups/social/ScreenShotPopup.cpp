@@ -38,7 +38,7 @@ void ScreenShotPopup::OnClickShare(ShareTarget target) {
     services.DisableAppOpenAD();
     m_waiting = LoadingPopup::Open();
     services.Share(target, *m_rawImage->GetBitmap());
-    // Not `After`: the waiting popup must go even if the back key closes this one under it.
+    // Not `After`: the waiting popup must go even if this one has closed under it meanwhile.
     QNTimerController::Instance().PlayTimerAnimation(kPauseBeforeClosing, {this, &ScreenShotPopup::OnClickClose});
 }
 

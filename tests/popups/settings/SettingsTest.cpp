@@ -444,6 +444,27 @@ TEST_F(Settings, EscapeOverTheBackupQuestionClosesNeitherItNorTheSettingsUnderIt
     EXPECT_EQ(Game().gold(), 500);
 }
 
+TEST_F(Settings, EscapeWhileTheBackupIsAwaitedClosesNothingUnderTheWait) {
+    OpenFromTitle();
+    SetBackupWithGold(123456);
+    Tap("BtnLoadData");
+    WaitFor("LoadingPopup");
+    Wait(0.2F);
+    driver->Back();
+    Wait(0.1F);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"OptionPopup", "LoadingPopup"}));
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"OptionPopup", "LoadDataPopup"}));
+
+    Tap("BtnCancel");
+    WaitUntilGone("LoadDataPopup");
+    EXPECT_EQ(Popups(), std::vector<std::string>{"OptionPopup"});
+    driver->Back();
+    WaitUntilGone("OptionPopup");
+    EXPECT_TRUE(Shows("BtnStart"));
+}
+
 TEST_F(Settings, TheBackupQuestionIgnoresTheBackKeyAndAnswersOnce) {
     StartStage();
     int applied = 0;

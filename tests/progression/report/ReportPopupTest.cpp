@@ -206,6 +206,8 @@ TEST_F(ReportPopupTest, LeavingTheCelebrationDuringAShareClosesTheWaitingPopup) 
     Tap("BtnEtc");
     WaitUntil([] { return IsUp<LoadingPopup>(); }, "the waiting popup");
     driver->Back();
+    EXPECT_EQ(closings, 0) << "nothing closes under the wait";
+    PopupManager::Instance().Close<RestaurantGradeUpgradePopup>();
     Wait(1);
     EXPECT_TRUE(platform.sharing.posts.contains(ShareTarget::Sheet));
     EXPECT_EQ(closings, 1);

@@ -292,6 +292,28 @@ TEST_F(FirstDayTest, EscapeAsksBeforeLeavingAsSoonAsTheTutorialIsOverAndOnEveryD
     }
 }
 
+class FirstDayInLanguageTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstDayInLanguageTest, TheQuestionToLeaveStaysInFrontOfTheReportAndTheGuideThatComeAfterTheLastPayment) {
+    platform.systemLanguage = GetParam();
+    Start();
+    const auto lastCoinsFly = [&] { return Step() == eTutorialType::Report && Shows("PaymentEffectPopup"); };
+    for (int moves = 0; !lastCoinsFly(); ++moves) {
+        if (moves == 6000) Abort("the last payment never came");
+        Obey(0);
+        driver->WaitUntil(lastCoinsFly, 0.2F);
+    }
+    driver->Back();
+    ExpectQuestionStaysInFrontOf("ReportPopup", Format("exit-over-first-report-{0}", GetParam()));
+    driver->Back();
+    Wait(1);
+    EXPECT_FALSE(Shows("SelectPopup")) << "Escape does nothing over the report";
+    EXPECT_TRUE(Shows("ReportPopup"));
+    EXPECT_FALSE(platform.QuitRequested());
+    PlayToTheEnd([&] { Obey(0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FirstDayInLanguageTest, testing::Values("English", "Arabic"));
 INSTANTIATE_TEST_SUITE_P(Seeds, RestlessPlayerTest, testing::Range(1, 6));
 
 }  // namespace
