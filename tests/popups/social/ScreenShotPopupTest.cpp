@@ -8,7 +8,7 @@ namespace {
 
 using ScreenShotPopupTest = GameTest;
 
-TEST_F(ScreenShotPopupTest, AShareCutShortByTheBackKeyLeavesOnlyThePopupBeneath) {
+TEST_F(ScreenShotPopupTest, AShareEndsByItselfWhateverTheBackKeySaysAndLeavesOnlyThePopupBeneath) {
     StartInRestaurant();
     PopupManager::Instance().Show<ReportDetailPopup>();
     Wait(1);
@@ -21,6 +21,9 @@ TEST_F(ScreenShotPopupTest, AShareCutShortByTheBackKeyLeavesOnlyThePopupBeneath)
     Tap("BtnEtc");
     EXPECT_TRUE(Shows("LoadingPopup"));
     driver->Back();
+    Wait(0.1F);
+    EXPECT_TRUE(Shows("ScreenShotPopup")) << "Escape closes nothing while the share waits";
+    EXPECT_TRUE(Shows("LoadingPopup"));
     Wait(1);
     EXPECT_FALSE(Shows("ScreenShotPopup"));
     EXPECT_FALSE(Shows("LoadingPopup"));
