@@ -3,9 +3,12 @@
 namespace solvarra {
 
 bool KeyValueStore::Flush() {
+    if (m_watch) m_watch->Writing(*this);
     std::optional<WriteFailure> failure;
     if (!m_apart.empty()) failure = KeepApart(m_apart, m_keptApart);
     if (!failure) m_apart.clear();
+    // A backup waits while the game's file is left as it is.
+    if (!failure && m_watch) failure = m_watch->RefusalFor(m_kind);
     // Written without what is kept apart only once that is safe.
     if (!failure) failure = Write();
     if (m_watch && failure) m_watch->NotWritten(*this, *failure);
@@ -31,6 +34,10 @@ std::optional<std::string> KeyValueStore::SetAside(const std::vector<std::string
 std::optional<WriteFailure> KeyValueStore::KeepApart(const Map&, std::string& where) {
     where.clear();
     return std::nullopt;
+}
+
+void KeyValueStore::ReportLeftAsItIs(std::optional<WriteFailure> refusal) {
+    if (m_watch) m_watch->LeftAsItIs(*this, m_kind, std::move(refusal));
 }
 
 void KeyValueStore::ReportDamaged(std::string path, StoreNewsKind news, std::string error) {

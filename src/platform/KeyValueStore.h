@@ -57,6 +57,9 @@ protected:
 
     /// Tells the watch that the store was found damaged and where what it held is kept, or what else it must hear.
     void ReportDamaged(std::string path, StoreNewsKind news = StoreNewsKind::Damaged, std::string error = {});
+    /// Tells the watch that the store leaves the file it found as it is, and refuses its writes so; or, with none,
+    /// that it no longer does.
+    void ReportLeftAsItIs(std::optional<WriteFailure> refusal);
 
     Map m_values;
 

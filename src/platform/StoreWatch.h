@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -93,12 +94,16 @@ public:
 
     /// Every store that reports to the watch, as long as it lives.
     void Join(KeyValueStore& store) { m_stores.insert(&store); }
+    /// The store is being written now, until it is heard to be written or not.
+    void Writing(KeyValueStore& store) { m_writing = &store; }
     void Written(KeyValueStore& store);
     void NotWritten(KeyValueStore& store, WriteFailure failure);
     /// The store is gone.
     void Forget(KeyValueStore& store) {
         m_stores.erase(&store);
         m_failing.erase(&store);
+        m_left.erase(&store);
+        if (m_writing == &store) m_writing = nullptr;
     }
     bool IsFailing() const { return !m_failing.empty(); }
 
@@ -111,22 +116,41 @@ public:
 
     /// The stores' folder is no longer at its path: it is saved where it is now. Told once for each place.
     void FolderMoved(std::string path, std::string where);
-    /// The stores' folder was removed and is made anew at its path: once the store being written now is written,
-    /// every other store is written there too, so that nothing is missing from it. The player hears of it, unless a
-    /// failure was told already, which "written again" answers.
+    /// The stores' folder was removed and is made anew at its path: every store is written there too, once the store
+    /// being written now is written, or at once where something else is being written, so that nothing is missing
+    /// from it. The player hears of it once they are all written there, unless a failure was told, which "written
+    /// again" answers.
     void FolderMadeAnew(std::string path);
+
+    /// The store leaves the file that it found as it is, so as not to write over what it could not read, and refuses
+    /// every write with `refusal`; or, with none, it no longer does. While the game's store does, its backup is left
+    /// as it is too: it may be the one copy of that game that can still be read.
+    void LeftAsItIs(KeyValueStore& store, StoreKind kind, std::optional<WriteFailure> refusal);
+    bool IsLeftAsItIs(StoreKind kind) const;
+    /// Why a store of that kind may not be written now, where it may not.
+    std::optional<WriteFailure> RefusalFor(StoreKind kind) const;
 
     /// Another game holds the data folder, which this one leaves as it is.
     void FoundFolderInUse(std::string folder) { m_folderInUse = std::move(folder); }
     const std::optional<std::string>& FolderInUse() const { return m_folderInUse; }
 
 private:
+    /// Writes every store that holds something, or failed, beside `written`, which has just been written.
+    void WriteOthers(const KeyValueStore* written, bool all);
+    /// Once every store is written into a folder made anew.
+    bool TellMadeAnew();
+
     Listener m_listener;
     std::set<KeyValueStore*> m_stores;
     std::set<KeyValueStore*> m_failing;
     /// Every store is to be written again, as into a folder made anew.
     bool m_writeAll = false;
     bool m_retrying = false;
+    KeyValueStore* m_writing = nullptr;
+    /// The folder made anew, which the player hears of once every store is written there.
+    std::optional<std::string> m_madeAnew;
+    /// The stores that leave their files as they are: of what kind, and why they are not written.
+    std::map<const KeyValueStore*, std::pair<StoreKind, WriteFailure>> m_left;
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
     /// News of the folder that waits for a listener: its path and where it is now; its path.

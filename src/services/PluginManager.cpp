@@ -22,9 +22,20 @@ void ShowPictureSaved(const PictureSaved& saved) {
     } else if (!saved.failure) {
         CommonPopup::Tell(Localize("Share_PictureNotSaved"));
     } else {
-        const bool full = saved.failure->problem == WriteProblem::DiskFull;
-        CommonPopup::Tell(Localize(full ? "Share_PictureNotSaved_DiskFull" : "Share_PictureNotSaved_NotWritable",
-                                   OutsideText{saved.failure->folder}));
+        const auto key = [&] {
+            switch (saved.failure->problem) {
+                case WriteProblem::DiskFull: return "Share_PictureNotSaved_DiskFull";
+                case WriteProblem::FolderRemoved: return "Share_PictureNotSaved_FolderRemoved";
+                case WriteProblem::FolderNotWritable:
+                case WriteProblem::FileNotPermitted:
+                case WriteProblem::FileUnreadable:
+                case WriteProblem::TooLarge:
+                case WriteProblem::FolderNotHeld:
+                case WriteProblem::FolderInUse: break;
+            }
+            return "Share_PictureNotSaved_NotWritable";
+        };
+        CommonPopup::Tell(Localize(key(), OutsideText{saved.failure->folder}));
     }
 }
 

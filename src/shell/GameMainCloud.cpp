@@ -84,7 +84,9 @@ void GameMain::OnClickLoadConfirm() {
 
 void GameMain::OnClickLoadCancel() {
     if (auto* question = PopupManager::Instance().Show<SelectPopup>()) {
-        question->Init(Localize("Option_LoadData_Cancel"), Localize("Confirm"));
+        const char* text =
+            GameManager::IsSaveLeftAsItIs() ? "Option_LoadData_UnreadSaveCancel" : "Option_LoadData_Cancel";
+        question->Init(Localize(text), Localize("Confirm"));
         question->SetOnClickConfirmCallback({this, &GameMain::ShowLoadDataPopup});
     }
 }

@@ -152,6 +152,9 @@ public:
     /// Tells the player, once, that the saved game or the records could not be read and where the damaged files are
     /// kept. Null if there is nothing to tell.
     PopupBase* TellDamagedFiles();
+    /// The saved game's file could not be read, or may not be opened, and is left as it is: nothing is saved over it,
+    /// nor over its backup.
+    static bool IsSaveLeftAsItIs();
     /// The enciphered save text, as the store and the cloud keep it.
     std::string GetSaveData() const;
     std::string GetPlainSaveData() const;

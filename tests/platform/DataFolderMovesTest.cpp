@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
@@ -52,7 +53,7 @@ protected:
         auto game = std::make_unique<DesktopPlatform>(SettingsAt(data));
         game->Watch().SetListener({
             .onFailing = {this, [this](const WriteFailure& failure) { failures.push_back(failure); }},
-            .onWrittenAgain = {this, [] {}},
+            .onWrittenAgain = {this, [this] { ++writtenAgain; }},
             .onMoved = {this,
                         [this](const std::string& path, const std::string& where) { moves.emplace_back(path, where); }},
             .onMadeAnew = {this, [this](const std::string& path) { madeAnew.push_back(path); }},
@@ -89,6 +90,7 @@ protected:
     std::vector<WriteFailure> failures;
     std::vector<std::pair<std::string, std::string>> moves;
     std::vector<std::string> madeAnew;
+    int writtenAgain = 0;
 };
 
 TEST_F(FolderWhileRunning, TheFirstGameSavesInItsOwnFolderWhereverThatGoesAndSaysWhere) {
@@ -361,6 +363,135 @@ TEST_F(FolderWhileRunning, TheNewsNamesTheCopiesWhereTheyAreNowAndNewsThatMayNot
                           {.asPlayer = true, .limit = std::chrono::seconds(20)}));
     fs::permissions(moved + "/untold.json", fs::perms::owner_read);
     EXPECT_EQ(ReadFile(moved + "/untold.json"), news) << "it is left as it is";
+}
+
+TEST_F(FolderWhileRunning, AFolderMadeAnewIsToldOnlyOnceTheGameIsWrittenThere) {
+    const std::unique_ptr<DesktopPlatform> first = StartFirst();
+    ASSERT_TRUE(Saves(*first, "day 5"));
+    ISharing& sharing = first->GetServices().sharing;
+    fs::remove_all(data);
+    // A picture is the first thing written after it: the game goes there with it.
+    EXPECT_TRUE(sharing.WritePicture("picture-20260101-120000.jpg", "jpeg"));
+    EXPECT_EQ(DayIn(data), "day 5");
+    EXPECT_THAT(madeAnew, ElementsAre(data));
+    EXPECT_THAT(failures, testing::IsEmpty());
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("was removed"), HasSubstr("is made anew")));
+
+    // With a full disk, the player hears that the game could not be saved, and later that it is saved again.
+    madeAnew.clear();
+    fs::remove_all(data);
+    {
+        const Saboteur fullDisk("write", ENOSPC);
+        EXPECT_FALSE(sharing.WritePicture("picture-20260101-120001.jpg", "jpeg"));
+    }
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_EQ(failures[0].problem, WriteProblem::DiskFull);
+    EXPECT_THAT(madeAnew, testing::IsEmpty());
+    EXPECT_TRUE(Saves(*first, "day 6"));
+    EXPECT_THAT(madeAnew, testing::IsEmpty()) << "the failure told, being saved again answers it";
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_EQ(DayIn(data), "day 6");
+    log.TakeLines();
+
+    // Something stands at the path at first: the player hears that, and once it is gone, that the game is saved.
+    failures.clear();
+    writtenAgain = 0;
+    fs::remove_all(data);
+    std::ofstream(data) << "the player's";
+    EXPECT_FALSE(Saves(*first, "day 7"));
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_EQ(failures[0].problem, WriteProblem::FolderRemoved);
+    fs::remove(data);
+    EXPECT_TRUE(Saves(*first, "day 8"));
+    EXPECT_THAT(madeAnew, testing::IsEmpty());
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_EQ(DayIn(data), "day 8");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("was removed"), HasSubstr("is made anew")));
+}
+
+TEST_F(FolderWhileRunning, NewsThatCouldNotBeReadIsKeptThoughTheStartHasNewsOfItsOwn) {
+    const std::string news = R"([{"kind": "records", "path": "records.json.damaged-1"}])";
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account's" : "it fails to read");
+        // Only root can leave another account's file there.
+        if (anotherAccount && geteuid() != 0) continue;
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data + "/records.json.damaged-1") << "{";
+        std::ofstream(data + "/store.json") << "{";
+        std::ofstream(data + "/untold.json") << news;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+            ASSERT_EQ(lchown(entry.path().c_str(), Player(), -1), 0);
+        }
+        ASSERT_EQ(chown(folder.Path().c_str(), Player(), -1), 0);
+        if (anotherAccount) {
+            ASSERT_EQ(chown((data + "/untold.json").c_str(), 0, -1), 0);
+            fs::permissions(data + "/untold.json", fs::perms::none);
+        }
+        EXPECT_TRUE(StepsHold({"the start tells its own news", "and says that the earlier news cannot be read"},
+                              [&](const StepCheck& check) {
+                                  std::optional<Saboteur> failing;
+                                  if (!anotherAccount) failing.emplace("read", EIO, 1);
+                                  DesktopPlatform game(SettingsAt(data));
+                                  failing.reset();
+                                  check(game.Watch().TakeDamaged() ==
+                                        std::vector<DamagedCopy>{{StoreKind::Game, data + "/store.json.damaged-1"}});
+                                  const std::vector<std::string> lines = log.TakeLines();
+                                  check(lines.size() == 2 &&
+                                        lines[0].find("untold.json cannot be read now") != std::string::npos);
+                              },
+                              {.asPlayer = true, .limit = std::chrono::seconds(20)}));
+        EXPECT_EQ(ReadFile(data + "/untold.json"), news) << "it is left as it is";
+        // A later start that can read it tells it.
+        DesktopPlatform later(SettingsAt(data));
+        EXPECT_EQ(later.Watch().TakeDamaged(),
+                  (std::vector<DamagedCopy>{{StoreKind::Records, data + "/records.json.damaged-1"}}));
+    }
+}
+
+TEST_F(FolderWhileRunning, NewsIsNeverReadThroughALink) {
+    // Another game's news, say, which names copies that lie in another folder.
+    const std::string elsewhere = folder.Path() + "/elsewhere.json";
+    const std::string news = R"([{"kind": "game", "path": "store.json.damaged-1"}])";
+    std::ofstream(elsewhere) << news;
+    fs::create_directories(data);
+    fs::create_symlink(elsewhere, data + "/untold.json");
+    {
+        DesktopPlatform game(SettingsAt(data));
+        EXPECT_THAT(game.Watch().TakeDamaged(), testing::IsEmpty());
+    }
+    EXPECT_EQ(ReadFile(elsewhere), news);
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("untold.json cannot be read")));
+}
+
+TEST_F(FolderWhileRunning, ADamagedStoreIsNotMovedInAFolderThatTheGameDoesNotHold) {
+    fs::create_directories(data);
+    std::ofstream(data + "/store.json") << "{";
+    ASSERT_EQ(mkfifo((data + "/game.lock").c_str(), 0600), 0);
+    // A network home, where only the lock file could hold the folder.
+    const Saboteur network("flock folder", EBADF);
+    {
+        DesktopPlatform game(SettingsAt(data));
+        EXPECT_EQ(game.Watch().TakeDamaged(),
+                  (std::vector<DamagedCopy>{{StoreKind::Game, data + "/store.json.damaged-1"}}));
+    }
+    EXPECT_EQ(ReadFile(data + "/store.json"), "{");
+    EXPECT_FALSE(fs::exists(data + "/store.json.damaged-1"));
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("cannot hold")));
+}
+
+TEST_F(FolderWhileRunning, APictureNeverTakesANameThatCouldNotBeLookedAt) {
+    const std::unique_ptr<DesktopPlatform> first = StartFirst();
+    const DateTime::Parts now = first->Now().ToParts();
+    const std::string stem = Format("{0}/picture-{1}{2:00}{3:00}-{4:00}{5:00}{6:00}", data, now.year, now.month,
+                                    now.day, now.hour, now.minute, now.second);
+    std::ofstream(stem + ".jpg") << "the player's picture";
+    {
+        const Saboteur failing("look", EIO, 1);
+        first->GetServices().sharing.Share(ShareTarget::Sheet, {.jpeg = "jpeg"}, {});
+    }
+    EXPECT_EQ(ReadFile(stem + ".jpg"), "the player's picture");
+    EXPECT_EQ(ReadFile(stem + "-2.jpg"), "jpeg");
 }
 
 }  // namespace

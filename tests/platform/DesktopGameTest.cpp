@@ -287,6 +287,99 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     EXPECT_EQ(GameManager::Instance().dayCount(), 2);
 }
 
+TEST_F(DesktopGame, WhileTheSaveCannotBeReadItsBackupIsKeptAsItIsAndTheOfferSaysSo) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    PluginManager::Instance().SaveDataAtServer();
+    EndTheGame();
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    {
+        // The network home fails every read of the saved game, and then works again.
+        LogRecorder log;
+        const Saboteur failing("read", EIO, 4);
+        ReadFolder();
+        EXPECT_THAT(log.TakeLines(), testing::ElementsAre(HasSubstr("store.json cannot be read now")));
+    }
+    // As the player reads it: the highlights are drawn, not written.
+    const auto plain = [](std::string_view key) { return ReplaceAll(ReplaceAll(Localize(key), "((", ""), "))", ""); };
+    Start();
+    WaitFor("Message/Desc");
+    Tap("BtnConfirm");
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    Shot("BackupOfferedWhileTheSaveCannotBeRead");
+    EXPECT_EQ(TextOf("Panel/Desc"), plain("Option_LoadData_UnreadSaveDesc"));
+    Tap("BtnCancel");
+    WaitUntil(
+        [&] { return Shows("Message/Desc") && TextOf("Message/Desc") == plain("Option_LoadData_UnreadSaveCancel"); },
+        "the question after declining");
+    Wait(1);
+    Shot("BackupDeclinedWhileTheSaveCannotBeRead");
+    Tap("BtnCancel");
+    WaitUntilGone("SelectPopup");
+
+    // The new game is backed up as it goes: not over the one copy of the game that can be read.
+    PluginManager::Instance().SaveDataAtServer();
+    WaitUntil([&] { return Shows("Message/Desc"); }, "the message");
+    EXPECT_EQ(TextOf("Message/Desc"),
+              Localize("SystemMessage_SaveFailed_Unreadable", OutsideText{PathOf("store.json")}));
+    Tap("BtnConfirm");
+    EXPECT_THAT(driver->Log().TakeLines(), Each(HasSubstr("is not written over")));
+    EndTheGame();
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+
+    TheNextStartFindsTheGameWith(4321);
+}
+
+TEST_F(DesktopGame, AFolderDeletedWhileTheGameRunsIsToldOnceTheGameIsSavedThereOrWhyAPictureIsNot) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    const auto share = [&] {
+        PopupManager::Instance().Show<ReportDetailPopup>();
+        Tap("BtnShare");
+        Tap("BtnEtc");
+        WaitUntilGone("ScreenShotPopup");
+    };
+    // What each message said, in turn, once it is closed.
+    int shots = 0;
+    const auto messages = [&](int count) {
+        std::vector<std::string> told;
+        while (std::ssize(told) < count) {
+            WaitUntil([&] { return Shows("Message/Desc") && (told.empty() || TextOf("Message/Desc") != told.back()); },
+                      "the next message");
+            told.push_back(TextOf("Message/Desc"));
+            Wait(1);
+            Shot(Format("FolderDeleted-{0}", ++shots));
+            Tap("BtnConfirm");
+        }
+        return told;
+    };
+    std::filesystem::remove_all(folder.Path());
+    share();
+    std::string picture;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().extension() == ".jpg") picture = entry.path().string();
+    }
+    ASSERT_FALSE(picture.empty());
+    EXPECT_THAT(messages(2),
+                testing::UnorderedElementsAre(Localize("SystemMessage_FolderMadeAnew", OutsideText{folder.Path()}),
+                                              Localize("Share_PictureSaved", OutsideText{picture})));
+    EXPECT_EQ(GameManager::Instance().GetDesData(FileStore(PathOf("store.json")).Get("SaveData")),
+              GameManager::Instance().GetDesData(GameManager::Instance().GetSaveData()))
+        << "the game is there with it";
+    WaitUntilGone("CommonPopup");
+    driver->Back();
+    WaitUntilGone("ReportDetailPopup");
+
+    // Deleted again, and an empty folder made in its place, which the game leaves to whoever made it.
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    share();
+    EXPECT_THAT(messages(1),
+                testing::ElementsAre(Localize("Share_PictureNotSaved_FolderRemoved", OutsideText{folder.Path()})));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_THAT(driver->Log().TakeLines(), Each(testing::AnyOf(HasSubstr("was removed"), HasSubstr("is made anew"),
+                                                               HasSubstr("could not be written"))));
+}
+
 TEST_F(DesktopGame, ASaveThatCannotEvenBeLookedAtIsToldAndNeverWrittenOver) {
     StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
     EndTheGame();

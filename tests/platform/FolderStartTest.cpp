@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +65,26 @@ TEST(FolderStart, ARelativeHomeOrDataHomeIsPassedOver) {
                               check(setenv("HOME", "/home/mika", 1) == 0 && setenv("XDG_DATA_HOME", "./data", 1) == 0);
                               check(UserDataFolder() == "/home/mika/.local/share/solvarra");
                           }));
+}
+
+TEST(FolderStart, AnAccountWhoseHomeIsRelativeGivesNoFolder) {
+    // A process of its own sees a list of accounts of its own, where the system lets it.
+    const auto ownAccounts = [](const std::string& accounts) {
+        return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount(accounts.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0;
+    };
+    TemporaryFolder folder;
+    const std::string accounts = folder.Path() + "/passwd";
+    std::ofstream(accounts) << "mika:x:" << getuid() << ":" << getgid() << ":Mika:players/mika:/bin/sh\n";
+    if (RunChild([&] { return ownAccounts(accounts) ? EXIT_SUCCESS : EXIT_FAILURE; }) != ChildEnd::Exit(EXIT_SUCCESS)) {
+        GTEST_SKIP() << "this system gives no process a list of accounts of its own";
+    }
+    EXPECT_TRUE(
+        StepsHold({"the account's home is relative", "no folder is taken from it"}, [&](const StepCheck& check) {
+            check(ownAccounts(accounts) && unsetenv("HOME") == 0 && unsetenv("XDG_DATA_HOME") == 0 &&
+                  getpwuid(getuid()) && std::string(getpwuid(getuid())->pw_dir) == "players/mika");
+            check(UserDataFolder().empty());
+        }));
 }
 
 }  // namespace

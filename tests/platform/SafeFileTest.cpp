@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "driver/TemporaryFolder.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/FileStore.h"
 #include "support/Child.h"
@@ -161,6 +163,23 @@ TEST_F(SafeFileTest, TwoWritersOfOneFileNeverShareATemporaryOne) {
     for (Child& writer : writers) EXPECT_EQ(writer.Wait(), kEndsSaved);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
     ExpectNextStartFinds(kNew);
+}
+
+TEST_F(SafeFileTest, AWriteNeverOpensATemporaryFileThatAnotherWriterMadeUnderTheSameName) {
+    const std::string other = "another writer's save, half written";
+    std::string taken;
+    std::optional<Saboteur> saboteur;
+    EXPECT_TRUE(Save(kNew, [&] {
+        // Another writer takes the very name that this one is about to open.
+        saboteur.emplace().Before("open", [&] {
+            taken = folder.Path() + "/" + std::string(Saboteur::Name());
+            std::ofstream(taken) << other;
+        });
+    }));
+    saboteur.reset();
+    ASSERT_THAT(taken, testing::HasSubstr("store.json.new-"));
+    EXPECT_EQ(ReadFile(taken), other);
+    EXPECT_EQ(FileStore(path).Get("SaveData"), kNew);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "framework/LocalizeManager.h"
+#include "framework/PopupManager.h"
 #include "platform/Platform.h"
+#include "popups/common/SelectPopup.h"
+#include "popups/settings/LoadDataPopup.h"
+#include "services/PluginManager.h"
 #include "state/GameManager.h"
 #include "support/GameTest.h"
 
@@ -114,9 +119,35 @@ TEST_P(StoreMessages, TheFolderMovedRemovedTakenOrNotHeld) {
     Tells("SaveFailed_InUse", Localize("SystemMessage_SaveFailed_InUse", OutsideText{moved}));
 }
 
+TEST_P(StoreMessages, TheBackupOfferedWhileTheSavedGameCannotBeRead) {
+    const std::string game = Format("{0}/store.json", kFolder);
+    platform.watch.LeftAsItIs(platform.store, StoreKind::Game, WriteFailure{WriteProblem::FileUnreadable, game});
+    Start();
+    // As the player reads them: the highlights are drawn, not written.
+    const auto plain = [](std::string_view key) { return ReplaceAll(ReplaceAll(Localize(key), "((", ""), "))", ""); };
+    PopupManager::Instance().Show<LoadDataPopup>()->Init(4321, 8);
+    WaitFor("LoadDataPopup");
+    Wait(1);
+    Shot(Format("{0}-BackupOfferedWhileTheSaveCannotBeRead", GetParam()));
+    EXPECT_EQ(TextOf("Panel/Desc"), plain("Option_LoadData_UnreadSaveDesc"));
+    Tap("BtnCancel");
+    WaitUntilGone("LoadDataPopup");
+    PopupManager::Instance().Show<SelectPopup>()->Init(Localize("Option_LoadData_UnreadSaveCancel"),
+                                                       Localize("Confirm"));
+    Tells("BackupDeclinedWhileTheSaveCannotBeRead", plain("Option_LoadData_UnreadSaveCancel"), false);
+}
+
+TEST_P(StoreMessages, APictureInAFolderDeletedWhileTheGameRuns) {
+    Start();
+    PluginManager::Instance().Init();
+    platform.GetServices().plainScreens.showPictureSaved(
+        {{}, WriteFailure{WriteProblem::FolderRemoved, std::string(kFolder)}});
+    Tells("PictureNotSaved_FolderRemoved", Localize("Share_PictureNotSaved_FolderRemoved", OutsideText{kFolder}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,
                          testing::Values("English", "German", "Arabic", "Persian", "Russian", "Polish", "Malay",
-                                         "French", "Thai", "Korean"));
+                                         "French", "Thai", "Korean", "Hindi"));
 
 }  // namespace
 }  // namespace solvarra

@@ -235,5 +235,53 @@ TEST(PlainFileRead, AFileIsReadUpToItsLimitAndNoByteMore) {
     ASSERT_GT(ReadPlainFile("/proc/self/status").content.size(), kLimit);
 }
 
+TEST_F(StoreStates, CopiesAfterTheLargestNumberAreNumberedFromOneAgain) {
+    // The largest number that the game gives: one damaged store after another is still set aside, and saved over.
+    const std::string largest = path + ".damaged-" + std::string(18, '9');
+    Write(largest, "an old copy");
+    for (const char* damage : {"{", "["}) {
+        SCOPED_TRACE(damage);
+        Write(path, damage);
+        FileStore store(path, &watch);
+        watch.TakeDamaged();
+        store.Set("SaveData", "day 1");
+        EXPECT_TRUE(store.Flush());
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is set aside as")));
+    }
+    EXPECT_EQ(ReadFile(path + ".damaged-1"), "{");
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), "[");
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(StoreStates, ADamagedStoreIsNeverMovedOverAFileThatTookItsCopysNameMeanwhile) {
+    Write(path, "{");
+    Saboteur saboteur;
+    saboteur.Before("rename", [&] { Write(path + ".damaged-1", "the player's"); });
+    {
+        const FileStore store(path, &watch);
+        EXPECT_EQ(watch.TakeDamaged(), (std::vector<DamagedCopy>{{StoreKind::Game, path + ".damaged-1"}}));
+    }
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is set aside as " + path + ".damaged-2")));
+    EXPECT_EQ(ReadFile(path + ".damaged-1"), "the player's");
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), "{");
+}
+
+TEST_F(StoreStates, WhereNoNameIsFreeForADamagedStoreThePlayerHearsThatItIsNotWrittenOver) {
+    // Every name that the game would give is taken, by copies that the player keeps as folders.
+    for (int copy = 1; copy <= 10'000; ++copy) fs::create_directory(Format("{0}.damaged-{1}", path, copy));
+    fs::create_directory(path + ".damaged-" + std::string(18, '9'));
+    Write(path, "{");
+    FileStore store(path, &watch);
+    watch.TakeDamaged();
+    store.Set("SaveData", "day 1");
+    EXPECT_FALSE(store.Flush());
+    ASSERT_EQ(failures.size(), 1U);
+    // The folder itself can be written: the damaged file is what stays, and is not written over.
+    EXPECT_EQ(failures[0].problem, WriteProblem::FileUnreadable);
+    EXPECT_EQ(failures[0].folder, path);
+    EXPECT_EQ(ReadFile(path), "{");
+    EXPECT_THAT(log.TakeLines(), Each(HasSubstr("cannot be set aside")));
+}
+
 }  // namespace
 }  // namespace solvarra

@@ -15,8 +15,9 @@
 
 namespace solvarra {
 
-bool Saboteur::Spoils(const char* call) {
+bool Saboteur::Spoils(const char* call, const char* name) {
     if (!s_current) return false;
+    s_current->m_name = name ? name : "";
     if (s_current->m_before && s_current->m_beforeCall == call) std::exchange(s_current->m_before, {})();
     s_current->m_calls.emplace_back(call);
     int error = 0;
@@ -79,7 +80,7 @@ int __wrap_openat(int folder, const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open")
+    return solvarra::Saboteur::Spoils(flags & O_DIRECTORY ? "open folder" : "open", path)
                ? -1
                : __real_openat(folder, path, flags, mode);
 }

@@ -40,8 +40,11 @@ public:
         m_before = std::move(action);
     }
 
-    /// Whether this call is to fail, with errno set.
-    static bool Spoils(const char* call);
+    /// The name that the call being made is about to open, as it was given, while an action before it runs.
+    static std::string_view Name() { return s_current ? s_current->m_name : std::string_view(); }
+
+    /// Whether this call is to fail, with errno set. `name` is what it opens, where it opens a name.
+    static bool Spoils(const char* call, const char* name = nullptr);
     /// Whether the call just spoiled is to do nothing rather than fail.
     static bool DoesNothing() { return s_current && s_current->m_spoiledWith == kNothing; }
     /// Every write is a short one, so that a file can be cut off in its middle.
@@ -57,6 +60,7 @@ private:
     int m_times = -1;
     std::vector<std::string> m_calls;
     int m_spoiledWith = 0;
+    std::string m_name;
     std::string m_beforeCall;
     std::function<void()> m_before;
 };

@@ -220,8 +220,9 @@ std::optional<WriteFailure> DataFolder::BeforeWrite() {
         case State::Removed:
             if (!MakeAnew()) return WriteFailure{WriteProblem::FolderRemoved, m_path};
             break;
-        case State::InUse:
-        case State::NoFolder: return WriteFailure{WriteProblem::FolderInUse, m_where};
+        case State::InUse: return WriteFailure{WriteProblem::FolderInUse, m_where};
+        // Without a folder nothing is written, nor reaches this.
+        case State::NoFolder: return WriteFailure{WriteProblem::FolderNotWritable, m_path};
     }
     if (std::optional<WriteFailure> failure = FollowPath()) return failure;
     return KeepLockFile();
@@ -322,9 +323,9 @@ void DataFolder::ReadNews() {
     const FileRead read = m_folder.Read(name, kMostNewsBytes, false);
     if (read.outcome == ReadOutcome::Absent) return;
     if (read.outcome == ReadOutcome::Failed || read.outcome == ReadOutcome::NotPermitted) {
-        // It waits for a later start, or for the account that may read it.
+        // It waits for a later start, or for the account that may read it: nothing is written over it meanwhile.
         Log::Warning("DataFolder:: ReadNews - {0} cannot be read now: {1}", path, std::strerror(read.error));
-        m_newsLeft = read.outcome == ReadOutcome::NotPermitted;
+        m_newsLeft = true;
         return;
     }
     if (read.outcome == ReadOutcome::Read) {

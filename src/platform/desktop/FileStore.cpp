@@ -238,6 +238,13 @@ void FileStore::LeaveAlone(Found why, std::optional<FileIdentity> identity, int 
                    std::strerror(error));
         ReportDamaged(path, StoreNewsKind::NotPermitted);
     }
+    ReportLeftAsItIs(
+        WriteFailure{why == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted, path});
+}
+
+void FileStore::FoundGone() {
+    if (m_found == Found::NotPermitted || m_found == Found::Unreadable) ReportLeftAsItIs(std::nullopt);
+    m_found = Found::Read;
 }
 
 FileStore::Content FileStore::Read(int& error) {
@@ -275,7 +282,7 @@ std::optional<WriteFailure> FileStore::RefusalToWrite() {
     const Look look = LookAt(m_folder.Folder(), m_name);
     const std::string path = PathOf(m_name);
     if (look.IsAbsent()) {
-        m_found = Found::Read;
+        FoundGone();
         return std::nullopt;
     }
     if (look.error != 0) {
@@ -293,7 +300,7 @@ std::optional<WriteFailure> FileStore::RefusalToWrite() {
             m_found == Found::Unreadable ? WriteProblem::FileUnreadable : WriteProblem::FileNotPermitted, path};
     }
     // The one found at the start has gone. The one there now may be another account's, put there later.
-    if (leftAlone) m_found = Found::Read;
+    if (leftAlone) FoundGone();
     if (look.folder || IsNotPermitted(m_folder.Folder(), m_name)) {
         Log::Error("FileStore:: Write - {0} may not be opened, and is not written over", path);
         return WriteFailure{WriteProblem::FileNotPermitted, path};
@@ -424,6 +431,8 @@ std::string FileStore::PathOf(const std::string& name) const {
 }
 
 WriteFailure FileStore::FailureOf(int error) const {
+    // No name beside the store is free for what could not be read: the folder itself takes files.
+    if (error == EEXIST) return {WriteProblem::FileUnreadable, PathOf(m_name)};
     return FailureIn(error, m_folder.Where());
 }
 

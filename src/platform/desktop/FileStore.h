@@ -69,6 +69,8 @@ private:
     Content Read(int& error);
     /// Leaves the file found as it is, and tells the player why.
     void LeaveAlone(Found why, std::optional<FileIdentity> identity, int error);
+    /// The file found is no longer at its name: the store is written there.
+    void FoundGone();
     /// Why the store may not be written now: a file left as it is still stands at its name, or a file or folder that
     /// may not be opened has taken its place, or the name cannot be looked at.
     std::optional<WriteFailure> RefusalToWrite();

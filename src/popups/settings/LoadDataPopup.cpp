@@ -17,7 +17,10 @@ void LoadDataPopup::Column::Show(int days, int amount) const {
 }
 
 void LoadDataPopup::Awake() {
-    m_desc->SetText(GameManager::ConvertTextToColor(Localize("Option_LoadData_FirstConnectApplyDesc")));
+    // Where the saved game cannot be read, declining keeps it and the backup as they are.
+    const char* desc =
+        GameManager::IsSaveLeftAsItIs() ? "Option_LoadData_UnreadSaveDesc" : "Option_LoadData_FirstConnectApplyDesc";
+    m_desc->SetText(GameManager::ConvertTextToColor(Localize(desc)));
 }
 
 void LoadDataPopup::Show() {

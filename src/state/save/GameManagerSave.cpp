@@ -194,6 +194,10 @@ PopupBase* GameManager::TellDamagedFiles() {
                  OutsideText{folder}));
 }
 
+bool GameManager::IsSaveLeftAsItIs() {
+    return Platform::Instance().Watch().IsLeftAsItIs(StoreKind::Game);
+}
+
 std::string GameManager::GetSaveData() const {
     return DESEncryption::Encrypt(GetPlainSaveData(), build::kSavePassword);
 }
