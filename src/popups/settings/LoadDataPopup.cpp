@@ -16,13 +16,6 @@ void LoadDataPopup::Column::Show(int days, int amount) const {
     gold->SetText(std::to_string(amount));
 }
 
-void LoadDataPopup::Awake() {
-    // Where the saved game cannot be read, declining keeps it and the backup as they are.
-    const char* desc =
-        GameManager::IsSaveLeftAsItIs() ? "Option_LoadData_UnreadSaveDesc" : "Option_LoadData_FirstConnectApplyDesc";
-    m_desc->SetText(GameManager::ConvertTextToColor(Localize(desc)));
-}
-
 void LoadDataPopup::Show() {
     PopupBase::Show();
     m_checkCloseBackBtn = false;
@@ -40,6 +33,11 @@ void LoadDataPopup::FollowReading() {
 
 void LoadDataPopup::Init(int gold, int dayCount) {
     const GameManager& game = GameManager::Instance();
+    // Where the saved game cannot be read now, declining keeps it and the backup as they are, which the same popup may
+    // no longer say at its next opening.
+    const char* desc =
+        GameManager::IsSaveLeftAsItIs() ? "Option_LoadData_UnreadSaveDesc" : "Option_LoadData_FirstConnectApplyDesc";
+    m_desc->SetText(GameManager::ConvertTextToColor(Localize(desc)));
     m_characterAni->PlaySpriteAnimation();
     m_current.Show(game.dayCount(), game.gold());
     m_backup.Show(dayCount, gold);

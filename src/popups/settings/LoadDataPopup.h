@@ -37,7 +37,6 @@ private:
         void Show(int days, int amount) const;
     };
 
-    void Awake() override;
     void BuildTable(Node& well);
     void Answer(Action& callback);
     /// Lays the table's rows out in the order that the language reads them.
