@@ -26,12 +26,12 @@ void ShowPictureSaved(const PictureSaved& saved) {
             switch (saved.failure->problem) {
                 case WriteProblem::DiskFull: return "Share_PictureNotSaved_DiskFull";
                 case WriteProblem::FolderRemoved: return "Share_PictureNotSaved_FolderRemoved";
+                case WriteProblem::FolderInUse: return "Share_PictureNotSaved_InUse";
+                case WriteProblem::FolderNotHeld: return "Share_PictureNotSaved_NotHeld";
                 case WriteProblem::FolderNotWritable:
                 case WriteProblem::FileNotPermitted:
                 case WriteProblem::FileUnreadable:
-                case WriteProblem::TooLarge:
-                case WriteProblem::FolderNotHeld:
-                case WriteProblem::FolderInUse: break;
+                case WriteProblem::TooLarge: break;
             }
             return "Share_PictureNotSaved_NotWritable";
         };

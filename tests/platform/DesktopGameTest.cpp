@@ -518,6 +518,18 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     Wait(2);
     EXPECT_FALSE(Shows("Message/Desc")) << "told once";
     EXPECT_FALSE(Platform::Instance().GetServices().sharing.WritePicture("picture-20260101-120000.jpg", "jpeg"));
+    // A picture shared meanwhile says why it is not saved.
+    PopupManager::Instance().Show<ReportDetailPopup>();
+    Tap("BtnShare");
+    Tap("BtnEtc");
+    const std::string notSaved = Localize("Share_PictureNotSaved_NotHeld", OutsideText{folder.Path()});
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == notSaved; },
+              "why the picture is not saved");
+    Tap("BtnConfirm");
+    WaitUntilGone("CommonPopup");
+    driver->Back();
+    WaitUntilGone("ReportDetailPopup");
+    EXPECT_THAT(driver->Log().TakeLines(), testing::ElementsAre(HasSubstr("the picture could not be written")));
     EXPECT_EQ(FilesIn(folder.Path()), before) << "nothing is written while the folder is not held";
 
     // Once the lock file can be held, the next save holds the folder, and says so.

@@ -137,12 +137,20 @@ TEST_P(StoreMessages, TheBackupOfferedWhileTheSavedGameCannotBeRead) {
     Tells("BackupDeclinedWhileTheSaveCannotBeRead", plain("Option_LoadData_UnreadSaveCancel"), false);
 }
 
-TEST_P(StoreMessages, APictureInAFolderDeletedWhileTheGameRuns) {
+// Each says why the folder takes no picture now, which is no folder that cannot be written to.
+TEST_P(StoreMessages, APictureInAFolderThatTheGameCannotWriteNow) {
     Start();
     PluginManager::Instance().Init();
-    platform.GetServices().plainScreens.showPictureSaved(
-        {{}, WriteFailure{WriteProblem::FolderRemoved, std::string(kFolder)}});
-    Tells("PictureNotSaved_FolderRemoved", Localize("Share_PictureNotSaved_FolderRemoved", OutsideText{kFolder}));
+    const std::pair<WriteProblem, const char*> kWhy[] = {
+        {WriteProblem::FolderRemoved, "PictureNotSaved_FolderRemoved"},
+        {WriteProblem::FolderInUse, "PictureNotSaved_InUse"},
+        {WriteProblem::FolderNotHeld, "PictureNotSaved_NotHeld"},
+    };
+    for (const auto& [problem, name] : kWhy) {
+        SCOPED_TRACE(name);
+        platform.GetServices().plainScreens.showPictureSaved({{}, WriteFailure{problem, std::string(kFolder)}});
+        Tells(name, Localize(Format("Share_{0}", name), OutsideText{kFolder}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,
