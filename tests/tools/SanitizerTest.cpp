@@ -21,16 +21,23 @@ namespace {
 
 /// Small blocks, as many as it takes until the next one would begin 16 bytes into a page, where the sanitizer's
 /// runtime would take the block for one with a header of an old C library in front. They are kept, so that none of
-/// them is a leak.
+/// them is a leak. Blocks that the start of the process freed come back first, in any order, and one of them would
+/// take the library's block instead: only past them does the allocator cut its blocks one after another, which a long
+/// run of equal steps shows.
 void LayTheHeap(std::vector<void*>& kept) {
     constexpr std::uintptr_t kPage = 4096;
+    constexpr std::size_t kFreshRun = 512;
     kept.reserve(1 << 17);
+    std::uintptr_t stride = 0;
+    std::size_t run = 0;
     while (kept.size() < kept.capacity()) {
         kept.push_back(std::malloc(24));
         if (kept.size() < 2) continue;
         const auto last = reinterpret_cast<std::uintptr_t>(kept.back());
-        const auto stride = last - reinterpret_cast<std::uintptr_t>(kept[kept.size() - 2]);
-        if (stride < kPage && (last + stride) % kPage == 16) return;
+        const auto step = last - reinterpret_cast<std::uintptr_t>(kept[kept.size() - 2]);
+        run = step == stride ? run + 1 : 0;
+        stride = step;
+        if (run >= kFreshRun && stride < kPage && (last + stride) % kPage == 16) return;
     }
 }
 
