@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -129,6 +131,15 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
         return record.Text();
     };
     const pid_t ended = Ended();
+    // Killed, and not yet waited for.
+    const Child killed = Waiting();
+    const std::string killedRecord = Holder::Of(killed.Process(), own).value().Text();
+    ::kill(killed.Process(), SIGKILL);
+    for (int wait = 0; wait < 500 && Holder::Of(killed.Process(), own); ++wait) {
+        const std::string stat = ReadFile(Format("/proc/{0}/stat", killed.Process())).value_or("");
+        if (stat.find(") Z ") != std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const std::int64_t now = Holder::SecondsNow();
     const std::int64_t fresh = Holder::kFresh.count();
     const std::string laptop = running->host + "-laptop";
@@ -150,6 +161,7 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
          with([](Holder& record) { ++record.folder.device; }), true},
         {"another computer's, refreshed within its time", onLaptop(now - fresh + 30), true},
         {"a game whose process has ended", with([&](Holder& record) { record.process = ended; }), false},
+        {"a game that was killed, whose process is not yet waited for", killedRecord, false},
         {"its process's number, since given to a later process", with([](Holder& record) { ++record.started; }), false},
         {"this computer before it was last started", with([](Holder& record) { record.boot = "an-earlier-boot"; }),
          false},
