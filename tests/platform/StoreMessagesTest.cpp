@@ -64,6 +64,12 @@ TEST_P(StoreMessages, APathThatIsNoFolder) {
     Tells("NoFolder", Localize("SystemMessage_NoFolder", OutsideText{kFolder}));
 }
 
+TEST_P(StoreMessages, AnotherFolderWhereTheFolderWas) {
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderReplaced, std::string(kFolder)});
+    Start();
+    Tells("SaveFailed_FolderReplaced", Localize("SystemMessage_SaveFailed_FolderReplaced", OutsideText{kFolder}));
+}
+
 TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     const std::string error = "Input/output error";
     platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});
