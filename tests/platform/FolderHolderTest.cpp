@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
-
 std::optional<FileIdentity> IdentityAt(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
@@ -206,6 +204,10 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteIts
     ASSERT_TRUE(refreshed);
     EXPECT_GE(refreshed->written, Holder::SecondsNow() - 5);
     EXPECT_THAT(failures, testing::IsEmpty());
+    // On a disk of its own, a lock file that the player has emptied is only written again.
+    Record(data, "");
+    EXPECT_TRUE(Saves(*game, "day 6"));
+    EXPECT_TRUE(NamesThisGame(data));
 
     // A game that started at the same moment through a view wrote its own record last: this one gives way.
     const Child other = Waiting();
@@ -343,6 +345,8 @@ bool IsOnPath(const std::string& program) {
     return false;
 }
 
+constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
+
 /// Games on a folder and on a view of it.
 class FolderThroughAView : public FolderHolder {
 protected:
@@ -419,6 +423,31 @@ TEST_F(FolderThroughAView, AnotherFolderPutInThePlaceOfTheOneThatTheViewFollowsI
     EXPECT_EQ(writtenAgain, 1);
     EXPECT_TRUE(NamesThisGame(mine));
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("stands for another folder"),
+                                             HasSubstr("is the folder that the game holds again")));
+}
+
+TEST_F(FolderThroughAView, AFolderWhoseLockFileNoLongerNamesThisGameIsNotWrittenUntilItDoesAgain) {
+    const std::string mine = real + "/m";
+    SaveAt(mine, "day 4");
+    const std::unique_ptr<DesktopPlatform> game = Start(seen + "/m");
+    ASSERT_TRUE(Saves(*game, "day 5"));
+    // What a view that tells no file from another shows where another save is put in the folder's place: the record
+    // of the game that last played that one.
+    const std::string own = LockIn(mine);
+    Holder earlier = Holder::Read(own).value();
+    earlier.process = Ended();
+    Record(mine, earlier.Text());
+    EXPECT_FALSE(Saves(*game, "day 6"));
+    EXPECT_FALSE(Saves(*game, "day 7"));
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderReplaced)) << "told once";
+    EXPECT_EQ(DayIn(mine), "day 5");
+    EXPECT_EQ(LockIn(mine), earlier.Text());
+
+    Record(mine, own);
+    EXPECT_TRUE(Saves(*game, "day 8"));
+    EXPECT_EQ(DayIn(mine), "day 8");
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("no longer names this game"),
                                              HasSubstr("is the folder that the game holds again")));
 }
 

@@ -118,7 +118,7 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
 DataFolder::~DataFolder() {
     m_watch.SetKeeper(nullptr);
     // A game that has ended holds nothing: no later one waits on its record, on this computer or another.
-    if (m_state != State::Held || !m_self) return;
+    if (m_state != State::Held || !m_self || !m_lockFile.IsOpen()) return;
     if (const std::optional<Holder> found = RecordFound(); found && found->IsSameGame(*m_self)) {
         (void)::ftruncate(m_lockFile.Number(), 0);
     }
@@ -209,13 +209,10 @@ DataFolder::Holding DataFolder::ClaimRecord() {
 }
 
 std::optional<Holder> DataFolder::RecordFound() const {
-    if (!m_lockFile.IsOpen()) return std::nullopt;
-    // Far more than a record takes, so that a longer one is seen as none.
-    std::string text(2048, '\0');
-    const ssize_t read = ::pread(m_lockFile.Number(), text.data(), text.size(), 0);
-    if (read < 0) return std::nullopt;
-    text.resize(static_cast<std::size_t>(read));
-    return Holder::Read(text);
+    // Opened anew, since a view may keep what it read through a file held open. Far more than a record takes, so that
+    // a longer one is seen as none.
+    const FileRead read = m_folder.Read(std::string(kLockFile), 2048, false);
+    return read.outcome == ReadOutcome::Read ? Holder::Read(read.content) : std::nullopt;
 }
 
 void DataFolder::WriteRecord() {
@@ -224,8 +221,9 @@ void DataFolder::WriteRecord() {
     const std::string text = m_self->Text();
     // Written over in place, so that the lock on the file stays; where it cannot be, as in a folder that may only be
     // read, the locks alone hold the folder.
-    if (::pwrite(m_lockFile.Number(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size())) {
-        (void)::ftruncate(m_lockFile.Number(), static_cast<off_t>(text.size()));
+    if (::pwrite(m_lockFile.Number(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+        ::ftruncate(m_lockFile.Number(), static_cast<off_t>(text.size())) == 0) {
+        m_recordIn = IdentityOf(m_lockFile.Number());
     }
     m_recorded = std::chrono::steady_clock::now();
 }
@@ -238,15 +236,28 @@ void DataFolder::Refresh() {
 
 std::optional<WriteFailure> DataFolder::KeepRecord() {
     if (!m_self || !m_lockFile.IsOpen()) return std::nullopt;
-    if (const std::optional<Holder> found = RecordFound();
-        found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
+    const std::optional<Holder> found = RecordFound();
+    if (found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
         Log::Warning("DataFolder:: BeforeWrite - another game holds {0} now; nothing more is saved in it", m_where);
         LetGo();
         m_state = State::InUse;
         return WriteFailure{WriteProblem::FolderInUse, m_where};
     }
+    if ((!found || !found->IsSameGame(*m_self)) && m_recordIn && IdentityOf(m_lockFile.Number()) == m_recordIn &&
+        m_folder.IsSeenThroughAView()) {
+        Log::Warning("DataFolder:: BeforeWrite - {0} no longer names this game; nothing is saved in it", m_where);
+        LetGo();
+        m_state = State::Displaced;
+        return WriteFailure{WriteProblem::FolderReplaced, m_where};
+    }
     WriteRecord();
     return std::nullopt;
+}
+
+bool DataFolder::NamesThisGame() const {
+    if (!m_self || !m_recordIn) return true;
+    const std::optional<Holder> found = RecordFound();
+    return found && found->IsSameGame(*m_self);
 }
 
 std::optional<WriteFailure> DataFolder::KeepOwnFolder() {
@@ -265,7 +276,7 @@ std::optional<WriteFailure> DataFolder::FindOwnFolder() {
         if (MakeAnew()) return std::nullopt;
         return WriteFailure{WriteProblem::FolderRemoved, m_path};
     }
-    if (m_folder.Identity() == m_found) {
+    if (m_folder.Identity() == m_found && NamesThisGame()) {
         Log::Warning("DataFolder:: BeforeWrite - {0} is the folder that the game holds again", m_where);
         return HoldAgain();
     }

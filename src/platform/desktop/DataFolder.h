@@ -77,11 +77,16 @@ private:
     Holding HoldLockFile(std::string& why);
     /// With both locks taken: held, unless the lock file names another game that still runs.
     Holding ClaimRecord();
-    /// The record in the lock file that is held.
+    /// The record in the lock file at its name.
     std::optional<Holder> RecordFound() const;
     void WriteRecord();
-    /// Whether the lock file still names this game, or else no other that runs: where not, nothing more is written.
+    /// Whether the lock file still names this game: where another game that runs has written its own, nothing more is
+    /// written; where this game's record has gone from the file that it was written in, through a view, the folder seen
+    /// is no longer its own: the view follows the path to another folder, and may tell no other file from it. On a
+    /// disk of its own, the record is written again.
     std::optional<WriteFailure> KeepRecord();
+    /// The lock file in the folder names this game, or the system cannot name it.
+    bool NamesThisGame() const;
     /// Whether the folder is still the one that was found: where not, nothing is written there.
     std::optional<WriteFailure> KeepOwnFolder();
     /// Its own folder back, held again; or one made anew in its place; or why nothing is written.
@@ -110,6 +115,8 @@ private:
     /// This game, as the lock file names it; none where the system cannot tell.
     std::optional<Holder> m_self;
     std::chrono::steady_clock::time_point m_recorded;
+    /// The lock file that this game's record was written in.
+    std::optional<FileIdentity> m_recordIn;
     /// Where the folder was when the player last heard of it: its path, until it moves.
     std::string m_where;
     /// An earlier start's news that this game may not read, which it leaves as it is.

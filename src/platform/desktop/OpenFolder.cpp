@@ -5,6 +5,7 @@
 #include <linux/fs.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,6 +118,12 @@ std::optional<FileIdentity> OpenFolder::Identity() const {
     struct statx status {};
     if (!StatusNow(Number(), status)) return std::nullopt;
     return IdentityIn(status);
+}
+
+bool OpenFolder::IsSeenThroughAView() const {
+    constexpr decltype(statfs::f_type) kUserSpace = 0x65735546;
+    struct statfs system {};
+    return ::fstatfs(Number(), &system) == 0 && system.f_type == kUserSpace;
 }
 
 bool OpenFolder::IsRemoved() const {
