@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,6 +303,8 @@ public:
         fs::create_directories(m_at);
         m_process.emplace(
             [&] {
+                // Where the tests end without this, as at their time limit, the view goes too: bindfs unmounts it.
+                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
                 ::execlp("bindfs", "bindfs", "-f", real.c_str(), m_at.c_str(), nullptr);
                 return 127;
             },
