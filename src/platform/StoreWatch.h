@@ -33,6 +33,8 @@ enum class WriteProblem {
     FolderRemoved,
     /// Another game uses the folder now.
     FolderInUse,
+    /// Another folder stands where the folder was, and the game cannot follow its own, as through a view of it.
+    FolderReplaced,
 };
 
 struct WriteFailure {

@@ -28,6 +28,7 @@ void ShowPictureSaved(const PictureSaved& saved) {
                 case WriteProblem::FolderRemoved: return "Share_PictureNotSaved_FolderRemoved";
                 case WriteProblem::FolderInUse: return "Share_PictureNotSaved_InUse";
                 case WriteProblem::FolderNotHeld: return "Share_PictureNotSaved_NotHeld";
+                case WriteProblem::FolderReplaced: return "Share_PictureNotSaved_FolderReplaced";
                 case WriteProblem::FolderNotWritable:
                 case WriteProblem::FileNotPermitted:
                 case WriteProblem::FileUnreadable:

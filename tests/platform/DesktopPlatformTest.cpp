@@ -509,10 +509,11 @@ TEST_F(DataFolderHold, ASecondGameChangesNothingUntilTheFirstHasEnded) {
     }
     // What a second start would otherwise set aside.
     std::ofstream(data + "/records.json") << "[[[[";
-    const std::map<std::string, std::string> before = FilesIn(data);
     {
         const HoldingGame other(data);
         ASSERT_TRUE(other.Holds());
+        // The other game names itself in the lock file.
+        const std::map<std::string, std::string> before = FilesIn(data);
         DesktopPlatform second(Settings());
         EXPECT_EQ(second.Watch().FolderInUse(), data);
         EXPECT_TRUE(second.Store().Values().empty());

@@ -69,6 +69,12 @@ TEST_P(StoreMessages, APathThatIsNoFolder) {
     Tells("NoFolder", Localize("SystemMessage_NoFolder", OutsideText{kFolder}));
 }
 
+TEST_P(StoreMessages, AnotherFolderWhereTheFolderWas) {
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderReplaced, std::string(kFolder)});
+    Start();
+    Tells("SaveFailed_FolderReplaced", Localize("SystemMessage_SaveFailed_FolderReplaced", OutsideText{kFolder}));
+}
+
 TEST_P(StoreMessages, FilesThatCannotBeReadNow) {
     const std::string error = "Input/output error";
     platform.watch.FoundDamaged({StoreKind::Game, Format("{0}/store.json", kFolder), StoreNewsKind::Unreadable, error});
@@ -145,6 +151,7 @@ TEST_P(StoreMessages, APictureInAFolderThatTheGameCannotWriteNow) {
         {WriteProblem::FolderRemoved, "PictureNotSaved_FolderRemoved"},
         {WriteProblem::FolderInUse, "PictureNotSaved_InUse"},
         {WriteProblem::FolderNotHeld, "PictureNotSaved_NotHeld"},
+        {WriteProblem::FolderReplaced, "PictureNotSaved_FolderReplaced"},
     };
     for (const auto& [problem, name] : kWhy) {
         SCOPED_TRACE(name);

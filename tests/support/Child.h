@@ -52,6 +52,7 @@ public:
 
     /// Waits for it to end, within its limit.
     ChildEnd Wait();
+    pid_t Process() const { return m_process; }
 
 private:
     pid_t m_process = -1;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -61,6 +62,14 @@ bool IsOwnFile(std::string_view name) {
     return Find(&KindOfStore::file, name) || name == kNewsFile || FolderSharing::IsPictureName(name);
 }
 
+/// A folder with nothing in it but, it may be, a lock file that an earlier game left.
+bool HoldsNothing(const OpenFolder& folder) {
+    int error = 0;
+    const std::vector<std::string> names = folder.List(error);
+    return folder.IsOpen() && error == 0 &&
+           std::ranges::all_of(names, [](const std::string& name) { return name == kLockFile; });
+}
+
 }  // namespace
 
 DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(path)), m_watch(watch), m_where(m_path) {
@@ -71,6 +80,7 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
     std::error_code ignored;
     std::filesystem::create_directories(m_path, ignored);
     m_folder = OpenFolder::At(m_path);
+    m_found = m_folder.Identity();
     if (!m_folder.IsOpen()) {
         // Something else at the path, such as a file or a pipe, or a folder that cannot be made: named, so that the
         // player can see what stands there.
@@ -107,6 +117,11 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
 
 DataFolder::~DataFolder() {
     m_watch.SetKeeper(nullptr);
+    // A game that has ended holds nothing: no later one waits on its record, on this computer or another.
+    if (m_state != State::Held || !m_self || !m_lockFile.IsOpen()) return;
+    if (const std::optional<Holder> found = RecordFound(); found && found->IsSameGame(*m_self)) {
+        (void)::ftruncate(m_lockFile.Number(), 0);
+    }
 }
 
 DataFolder::Holding DataFolder::Hold(std::string& why) {
@@ -119,7 +134,7 @@ DataFolder::Holding DataFolder::Hold(std::string& why) {
     // version of the game looks at.
     std::string fileWhy;
     const Holding file = HoldLockFile(fileWhy);
-    if (file == Holding::Held) return file;
+    if (file == Holding::Held) return ClaimRecord();
     if (file == Holding::InUse) {
         LetGo();
         why = Format("{0}: {1}", kLockFile, fileWhy);
@@ -180,6 +195,111 @@ DataFolder::Holding DataFolder::HoldLockFile(std::string& why) {
     return Holding::Refused;
 }
 
+DataFolder::Holding DataFolder::ClaimRecord() {
+    m_self = Holder::Self(m_found.value_or(FileIdentity{}));
+    // Where the system cannot name this game, the locks alone hold the folder.
+    if (!m_self) return Holding::Held;
+    if (const std::optional<Holder> found = RecordFound();
+        found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
+        LetGo();
+        return Holding::InUse;
+    }
+    WriteRecord();
+    return Holding::Held;
+}
+
+std::optional<Holder> DataFolder::RecordFound() const {
+    // Opened anew, since a view may keep what it read through a file held open. Far more than a record takes, so that
+    // a longer one is seen as none.
+    const FileRead read = m_folder.Read(std::string(kLockFile), 2048, false);
+    return read.outcome == ReadOutcome::Read ? Holder::Read(read.content) : std::nullopt;
+}
+
+void DataFolder::WriteRecord() {
+    if (!m_self || !m_lockFile.IsOpen()) return;
+    m_self->written = Holder::SecondsNow();
+    const std::string text = m_self->Text();
+    // Written over in place, so that the lock on the file stays; where it cannot be, as in a folder that may only be
+    // read, the locks alone hold the folder.
+    if (::pwrite(m_lockFile.Number(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+        ::ftruncate(m_lockFile.Number(), static_cast<off_t>(text.size())) == 0) {
+        m_recordIn = IdentityOf(m_lockFile.Number());
+    }
+    m_recorded = std::chrono::steady_clock::now();
+}
+
+void DataFolder::Refresh() {
+    if (m_state != State::Held || !m_self || std::chrono::steady_clock::now() - m_recorded < Holder::kRefresh) return;
+    // Another game that holds the folder now is told at the next write.
+    (void)KeepRecord();
+}
+
+std::optional<WriteFailure> DataFolder::KeepRecord() {
+    if (!m_self || !m_lockFile.IsOpen()) return std::nullopt;
+    const std::optional<Holder> found = RecordFound();
+    if (found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
+        Log::Warning("DataFolder:: BeforeWrite - another game holds {0} now; nothing more is saved in it", m_where);
+        LetGo();
+        m_state = State::InUse;
+        return WriteFailure{WriteProblem::FolderInUse, m_where};
+    }
+    if ((!found || !found->IsSameGame(*m_self)) && m_recordIn && IdentityOf(m_lockFile.Number()) == m_recordIn &&
+        m_folder.IsSeenThroughAView()) {
+        Log::Warning("DataFolder:: BeforeWrite - {0} no longer names this game; nothing is saved in it", m_where);
+        LetGo();
+        m_state = State::Displaced;
+        return WriteFailure{WriteProblem::FolderReplaced, m_where};
+    }
+    WriteRecord();
+    return std::nullopt;
+}
+
+bool DataFolder::NamesThisGame() const {
+    if (!m_self || !m_recordIn) return true;
+    const std::optional<Holder> found = RecordFound();
+    return found && found->IsSameGame(*m_self);
+}
+
+std::optional<WriteFailure> DataFolder::KeepOwnFolder() {
+    const std::optional<FileIdentity> now = m_folder.Identity();
+    // A folder that is gone is told by its path.
+    if (!now || !m_found || *now == *m_found) return std::nullopt;
+    Log::Warning("DataFolder:: BeforeWrite - {0} stands for another folder than the one that the game holds", m_where);
+    LetGo();
+    m_state = State::Displaced;
+    return FindOwnFolder();
+}
+
+std::optional<WriteFailure> DataFolder::FindOwnFolder() {
+    if (m_folder.IsRemoved()) {
+        m_state = State::Removed;
+        if (MakeAnew()) return std::nullopt;
+        return WriteFailure{WriteProblem::FolderRemoved, m_path};
+    }
+    if (m_folder.Identity() == m_found && NamesThisGame()) {
+        Log::Warning("DataFolder:: BeforeWrite - {0} is the folder that the game holds again", m_where);
+        return HoldAgain();
+    }
+    // An empty folder in its place, made by the player, say, takes the whole game as one made anew.
+    if (MakeAnew()) return std::nullopt;
+    if (m_state == State::InUse) return WriteFailure{WriteProblem::FolderInUse, m_where};
+    m_state = State::Displaced;
+    return WriteFailure{WriteProblem::FolderReplaced, m_where};
+}
+
+std::optional<WriteFailure> DataFolder::HoldAgain() {
+    std::string why;
+    const Holding holding = Hold(why);
+    if (holding == Holding::InUse) m_state = State::InUse;
+    if (holding == Holding::InUse || holding == Holding::Refused) {
+        if (m_state != State::InUse) m_state = State::NotHeld;
+        return WriteFailure{m_state == State::InUse ? WriteProblem::FolderInUse : WriteProblem::FolderNotHeld, m_where};
+    }
+    m_state = holding == Holding::Held ? State::Held : State::Unlocked;
+    m_watch.SetKeeper(this);
+    return std::nullopt;
+}
+
 void DataFolder::LetGo() {
     m_lockFile.Close();
     if (m_folderLocked) ::flock(m_folder.Number(), LOCK_UN);
@@ -205,27 +325,23 @@ std::optional<WriteFailure> DataFolder::BeforeWrite() {
     switch (m_state) {
         case State::Held:
         case State::Unlocked: break;
-        case State::NotHeld: {
-            std::string why;
-            const Holding holding = Hold(why);
-            if (holding == Holding::InUse) m_state = State::InUse;
-            if (holding == Holding::InUse || holding == Holding::Refused) {
-                return WriteFailure{m_state == State::InUse ? WriteProblem::FolderInUse : WriteProblem::FolderNotHeld,
-                                    m_where};
-            }
-            m_state = holding == Holding::Held ? State::Held : State::Unlocked;
-            m_watch.SetKeeper(this);
+        case State::NotHeld:
+            if (std::optional<WriteFailure> failure = HoldAgain()) return failure;
             break;
-        }
         case State::Removed:
             if (!MakeAnew()) return WriteFailure{WriteProblem::FolderRemoved, m_path};
+            break;
+        case State::Displaced:
+            if (std::optional<WriteFailure> failure = FindOwnFolder()) return failure;
             break;
         case State::InUse: return WriteFailure{WriteProblem::FolderInUse, m_where};
         // Without a folder nothing is written, nor reaches this.
         case State::NoFolder: return WriteFailure{WriteProblem::FolderNotWritable, m_path};
     }
+    if (std::optional<WriteFailure> failure = KeepOwnFolder()) return failure;
     if (std::optional<WriteFailure> failure = FollowPath()) return failure;
-    return KeepLockFile();
+    if (std::optional<WriteFailure> failure = KeepLockFile()) return failure;
+    return KeepRecord();
 }
 
 std::optional<WriteFailure> DataFolder::FollowPath() {
@@ -276,16 +392,21 @@ std::optional<WriteFailure> DataFolder::KeepLockFile() {
 }
 
 bool DataFolder::MakeAnew() {
-    // Only a folder that this game makes: never one that stands there already, which may be another game's.
+    // Only a folder that this game makes, or an empty one that the player made in its place: never one that holds
+    // anything, which may be another game's.
     if (::mkdir(m_path.c_str(), 0777) != 0) {
-        if (errno != ENOENT) return false;
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
-        if (::mkdir(m_path.c_str(), 0777) != 0) return false;
+        if (errno == ENOENT) {
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
+            if (::mkdir(m_path.c_str(), 0777) != 0) return false;
+        } else if (errno != EEXIST || !HoldsNothing(OpenFolder::At(m_path))) {
+            return false;
+        }
     }
     OpenFolder made = OpenFolder::At(m_path);
     if (!made.IsOpen()) return false;
     m_folder = std::move(made);
+    m_found = m_folder.Identity();
     std::string why;
     switch (Hold(why)) {
         case Holding::Held: m_state = State::Held; break;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/StoreWatch.h"
 #include "platform/desktop/FileStore.h"
+#include "platform/desktop/LockRecord.h"
 #include "platform/desktop/OpenFolder.h"
 
 namespace solvarra {
@@ -20,8 +22,12 @@ class KeyValueStore;
 ///
 /// The folder is held open, and every file in it goes through that: a folder that is moved, or whose path is given to
 /// another folder while the game runs, is still the one that the game saves in, and the player is told where it is
-/// now. One that is removed is made anew at its path, where nothing stands there. Before each write it looks that the
-/// lock file is still its own; where another game holds the folder now, nothing more is written.
+/// now. One that is removed is made anew at its path, where nothing stands there, or an empty folder does. Before each
+/// write it looks that the lock file is still its own, and that the folder is still the one that it found; where
+/// another game holds the folder now, nothing more is written.
+///
+/// The lock file also names the game that holds the folder, which every game that reaches the folder reads: a view of
+/// the folder in user space, or a second computer, may keep the system's locks to itself.
 class DataFolder final : public StoreWatch::Keeper, public StoreFolder {
 public:
     /// Makes the folder if need be and holds it, or tells the watch why it cannot: another game holds it, there is no
@@ -36,6 +42,8 @@ public:
     std::unique_ptr<KeyValueStore> OpenStore(StoreKind kind);
     /// Where the files that the game shares go, if it has such a folder.
     StoreFolder* Files();
+    /// Names this game in the lock file again where that is due: called as the game runs.
+    void Refresh();
 
     void Keep(const std::vector<DamagedCopy>& untold) override;
 
@@ -57,6 +65,9 @@ private:
         NoFolder,
         /// While the game ran: made anew at each write where nothing stands at its path.
         Removed,
+        /// Its descriptor stands for another folder now, as through a view that follows the path: nothing is written
+        /// there until its own folder is back, or nothing stands there.
+        Displaced,
     };
 
     /// Locks the open folder and its lock file, and says why where it is not held.
@@ -64,12 +75,30 @@ private:
     static Holding LockNow(int file, std::string& why);
     /// Only a file, the one at its name once locked.
     Holding HoldLockFile(std::string& why);
+    /// With both locks taken: held, unless the lock file names another game that still runs.
+    Holding ClaimRecord();
+    /// The record in the lock file at its name.
+    std::optional<Holder> RecordFound() const;
+    void WriteRecord();
+    /// Whether the lock file still names this game: where another game that runs has written its own, nothing more is
+    /// written; where this game's record has gone from the file that it was written in, through a view, the folder seen
+    /// is no longer its own: the view follows the path to another folder, and may tell no other file from it. On a
+    /// disk of its own, the record is written again.
+    std::optional<WriteFailure> KeepRecord();
+    /// The lock file in the folder names this game, or the system cannot name it.
+    bool NamesThisGame() const;
+    /// Whether the folder is still the one that was found: where not, nothing is written there.
+    std::optional<WriteFailure> KeepOwnFolder();
+    /// Its own folder back, held again; or one made anew in its place; or why nothing is written.
+    std::optional<WriteFailure> FindOwnFolder();
+    /// Holds the folder again after it could not be, and says why nothing is written where it still cannot be.
+    std::optional<WriteFailure> HoldAgain();
     void LetGo();
     /// Whether the path still names the folder that is held: where not, the player hears where it is now.
     std::optional<WriteFailure> FollowPath();
     /// Whether the lock file at its name is still the one that is held, or else can be held again.
     std::optional<WriteFailure> KeepLockFile();
-    /// A folder of its own at the path, where nothing stands, held.
+    /// A folder of its own at the path, where nothing stands or an empty folder does, held.
     bool MakeAnew();
 
     /// The news that an earlier start left untold.
@@ -81,6 +110,13 @@ private:
     State m_state = State::NoFolder;
     bool m_folderLocked = false;
     Descriptor m_lockFile;
+    /// The folder as it was found when it was opened.
+    std::optional<FileIdentity> m_found;
+    /// This game, as the lock file names it; none where the system cannot tell.
+    std::optional<Holder> m_self;
+    std::chrono::steady_clock::time_point m_recorded;
+    /// The lock file that this game's record was written in.
+    std::optional<FileIdentity> m_recordIn;
     /// Where the folder was when the player last heard of it: its path, until it moves.
     std::string m_where;
     /// An earlier start's news that this game may not read, which it leaves as it is.

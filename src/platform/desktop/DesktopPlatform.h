@@ -53,7 +53,10 @@ public:
     Services GetServices() override {
         return {m_games, m_cloud, m_notifications, m_sharing, m_appStore, m_consent, m_plainScreens};
     }
-    void Update() override { m_answers.Deliver(); }
+    void Update() override {
+        m_answers.Deliver();
+        m_folder.Refresh();
+    }
 
 private:
     DesktopSettings m_settings;

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -99,11 +101,44 @@ bool OpenFolder::Sync() const {
     return ::fsync(Number()) == 0;
 }
 
+namespace {
+
+/// What the file system says of the descriptor now: through a view in user space, not what the system kept of it.
+bool StatusNow(int descriptor, struct statx& status) {
+    return ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_INO | STATX_NLINK, &status) == 0;
+}
+
+FileIdentity IdentityIn(const struct statx& status) {
+    return {makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> OpenFolder::Identity() const {
+    struct statx status {};
+    if (!StatusNow(Number(), status)) return std::nullopt;
+    return IdentityIn(status);
+}
+
+bool OpenFolder::IsSeenThroughAView() const {
+    constexpr decltype(statfs::f_type) kUserSpace = 0x65735546;
+    struct statfs system {};
+    return ::fstatfs(Number(), &system) == 0 && system.f_type == kUserSpace;
+}
+
 bool OpenFolder::IsRemoved() const {
-    struct stat status {};
-    if (::fstat(Number(), &status) == 0 && status.st_nlink == 0) return true;
-    // Some file systems count no links of a folder; the system names a removed one so.
-    return Where().ends_with(" (deleted)");
+    struct statx status {};
+    if (!StatusNow(Number(), status)) {
+        // A view that follows the folder's path finds nothing there any more.
+        return errno == ENOENT || errno == ESTALE;
+    }
+    if (status.stx_nlink == 0) return true;
+    // Some file systems count no links of a folder; the system names a removed one so, as a player may name one too.
+    // A folder that the name stands for is no removed one.
+    const std::string where = Where();
+    if (!where.ends_with(" (deleted)")) return false;
+    struct stat named {};
+    return ::stat(where.c_str(), &named) != 0 || FileIdentity{named.st_dev, named.st_ino} != IdentityIn(status);
 }
 
 std::string OpenFolder::Where() const {

@@ -76,8 +76,12 @@ public:
     /// Makes what was renamed in it last through a power cut. False with errno set.
     bool Sync() const;
 
-    /// The folder itself.
-    std::optional<FileIdentity> Identity() const { return IdentityOf(m_folder.Number()); }
+    /// The folder that the descriptor stands for now, asked of the file system itself and not of what the system
+    /// remembers of it: through a view in user space, the descriptor follows the folder's path, and may come to stand
+    /// for another folder, or for none. Nothing, with errno set, where it cannot be told.
+    std::optional<FileIdentity> Identity() const;
+    /// It is seen through a view in user space, whose descriptors may follow their paths to other files.
+    bool IsSeenThroughAView() const;
     /// It has been removed: nothing can be written into it again.
     bool IsRemoved() const;
     /// Where it is now, as the system names it.
