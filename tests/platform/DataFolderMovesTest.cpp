@@ -431,7 +431,7 @@ TEST_F(FolderWhileRunning, NewsThatCouldNotBeReadIsKeptThoughTheStartHasNewsOfIt
         EXPECT_TRUE(StepsHold({"the start tells its own news", "and says that the earlier news cannot be read"},
                               [&](const StepCheck& check) {
                                   std::optional<Saboteur> failing;
-                                  if (!anotherAccount) failing.emplace("read", EIO, 1);
+                                  if (!anotherAccount) failing.emplace("read untold.json", EIO, 1);
                                   DesktopPlatform game(SettingsAt(data));
                                   failing.reset();
                                   check(game.Watch().TakeDamaged() ==

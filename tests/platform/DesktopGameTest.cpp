@@ -240,7 +240,7 @@ TEST_F(DesktopGame, FilesThatCannotBeReadNowAreLeftAsTheyAreAndToldInOneMessage)
     ASSERT_TRUE(records.Flush());
     {
         // The network home fails for a moment: the game is read all the same.
-        const Saboteur once("read", EIO, 1);
+        const Saboteur once("read store.json", EIO, 1);
         ReadFolder();
     }
     Start();
@@ -295,7 +295,7 @@ TEST_F(DesktopGame, WhileTheSaveCannotBeReadItsBackupIsKeptAsItIsAndTheOfferSays
     {
         // The network home fails every read of the saved game, and then works again.
         LogRecorder log;
-        const Saboteur failing("read", EIO, 4);
+        const Saboteur failing("read store.json", EIO, 4);
         ReadFolder();
         EXPECT_THAT(log.TakeLines(), testing::ElementsAre(HasSubstr("store.json cannot be read now")));
     }
@@ -369,13 +369,16 @@ TEST_F(DesktopGame, AFolderDeletedWhileTheGameRunsIsToldOnceTheGameIsSavedThereO
     driver->Back();
     WaitUntilGone("ReportDetailPopup");
 
-    // Deleted again, and an empty folder made in its place, which the game leaves to whoever made it.
+    // Deleted again, and another folder with something in it made in its place, which the game leaves to whoever
+    // made it.
     std::filesystem::remove_all(folder.Path());
     std::filesystem::create_directory(folder.Path());
+    std::ofstream(PathOf("notes.txt")) << "the player's";
+    const std::map<std::string, std::string> theirs = FilesIn(folder.Path());
     share();
     EXPECT_THAT(messages(1),
                 testing::ElementsAre(Localize("Share_PictureNotSaved_FolderRemoved", OutsideText{folder.Path()})));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_EQ(FilesIn(folder.Path()), theirs);
     EXPECT_THAT(driver->Log().TakeLines(), Each(testing::AnyOf(HasSubstr("was removed"), HasSubstr("is made anew"),
                                                                HasSubstr("could not be written"))));
 }

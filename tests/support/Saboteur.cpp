@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace solvarra {
@@ -25,8 +27,13 @@ bool Saboteur::Spoils(const char* call, const char* name) {
         if (std::ssize(s_current->m_calls) - 1 != s_current->m_victim) return false;
         error = s_current->m_error;
     } else {
+        // A call may be named with the file that it is about, as "read store.json".
+        const std::string_view file = std::string_view(s_current->m_name).substr(s_current->m_name.rfind('/') + 1);
+        const std::string onFile = file.empty() ? std::string() : std::string(call) + " " + std::string(file);
         const auto spoiled =
-            std::ranges::find(s_current->m_everyCall, std::string_view(call), &std::pair<std::string, int>::first);
+            std::ranges::find_if(s_current->m_everyCall, [&](const std::pair<std::string, int>& every) {
+                return every.first == call || (!onFile.empty() && every.first == onFile);
+            });
         if (spoiled == s_current->m_everyCall.end() || s_current->m_times == 0) return false;
         if (s_current->m_times > 0) --s_current->m_times;
         error = spoiled->second;
@@ -48,6 +55,16 @@ namespace {
 bool IsFolder(int file) {
     struct stat status {};
     return ::fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// The path that an open file was opened by, where a saboteur may be looking for it.
+std::string NameOf(int file) {
+    if (!solvarra::Saboteur::Watching()) return {};
+    std::string name(4096, '\0');
+    const std::string link = "/proc/self/fd/" + std::to_string(file);
+    const ssize_t size = ::readlink(link.c_str(), name.data(), name.size());
+    name.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    return name;
 }
 
 }  // namespace
@@ -92,7 +109,7 @@ ssize_t __wrap_write(int file, const void* data, std::size_t size) {
 }
 
 ssize_t __wrap_read(int file, void* data, std::size_t size) {
-    return solvarra::Saboteur::Spoils("read") ? -1 : __real_read(file, data, size);
+    return solvarra::Saboteur::Spoils("read", NameOf(file).c_str()) ? -1 : __real_read(file, data, size);
 }
 
 int __wrap_fsync(int file) {

@@ -24,7 +24,8 @@ public:
     Saboteur(std::string_view call, int error) : Saboteur({{std::string(call), error}}) {}
     /// The first `times` calls of that name fail with `error`, and the rest work.
     Saboteur(std::string_view call, int error, int times) : Saboteur({{std::string(call), error}}) { m_times = times; }
-    /// Every call of each of these names fails with its error.
+    /// Every call of each of these names fails with its error. A name may also give the file that the call is about,
+    /// as "read store.json": then only the calls on that file fail.
     explicit Saboteur(std::vector<std::pair<std::string, int>> everyCall)
         : m_error(0), m_everyCall(std::move(everyCall)) {
         s_current = this;
@@ -43,6 +44,8 @@ public:
     /// The name that the call being made is about to open, as it was given, while an action before it runs.
     static std::string_view Name() { return s_current ? s_current->m_name : std::string_view(); }
 
+    /// Whether a saboteur lives, and so sees the calls.
+    static bool Watching() { return s_current != nullptr; }
     /// Whether this call is to fail, with errno set. `name` is what it opens, where it opens a name.
     static bool Spoils(const char* call, const char* name = nullptr);
     /// Whether the call just spoiled is to do nothing rather than fail.
