@@ -199,8 +199,8 @@ DataFolder::Holding DataFolder::ClaimRecord() {
     m_self = Holder::Self(m_found.value_or(FileIdentity{}));
     // Where the system cannot name this game, the locks alone hold the folder.
     if (!m_self) return Holding::Held;
-    if (const std::optional<Holder> found = RecordFound();
-        found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
+    // A record of this game is none that runs beside it.
+    if (const std::optional<Holder> found = RecordFound(); found && found->IsRunning(*m_self)) {
         LetGo();
         return Holding::InUse;
     }
@@ -237,7 +237,7 @@ void DataFolder::Refresh() {
 std::optional<WriteFailure> DataFolder::KeepRecord() {
     if (!m_self || !m_lockFile.IsOpen()) return std::nullopt;
     const std::optional<Holder> found = RecordFound();
-    if (found && !found->IsSameGame(*m_self) && found->IsRunning(*m_self)) {
+    if (found && found->IsRunning(*m_self)) {
         Log::Warning("DataFolder:: BeforeWrite - another game holds {0} now; nothing more is saved in it", m_where);
         LetGo();
         m_state = State::InUse;
@@ -290,10 +290,13 @@ std::optional<WriteFailure> DataFolder::FindOwnFolder() {
 std::optional<WriteFailure> DataFolder::HoldAgain() {
     std::string why;
     const Holding holding = Hold(why);
-    if (holding == Holding::InUse) m_state = State::InUse;
-    if (holding == Holding::InUse || holding == Holding::Refused) {
-        if (m_state != State::InUse) m_state = State::NotHeld;
-        return WriteFailure{m_state == State::InUse ? WriteProblem::FolderInUse : WriteProblem::FolderNotHeld, m_where};
+    if (holding == Holding::InUse) {
+        m_state = State::InUse;
+        return WriteFailure{WriteProblem::FolderInUse, m_where};
+    }
+    if (holding == Holding::Refused) {
+        m_state = State::NotHeld;
+        return WriteFailure{WriteProblem::FolderNotHeld, m_where};
     }
     m_state = holding == Holding::Held ? State::Held : State::Unlocked;
     m_watch.SetKeeper(this);
