@@ -380,6 +380,33 @@ TEST_F(TextEngineTest, AnOutsideTextIsShownAsItIsAndRunsLeftToRight) {
     EXPECT_GE(korean.lineCount, 2);
 }
 
+TEST_F(TextEngineTest, AFolderGoesBelowTheLabelsSmallestSizeBeforeItGivesWay) {
+    engine.SetLanguage("ja");
+    const std::string sentence =
+        "セーブデータを読み込めませんでした。破損したファイルは次のフォルダーに残してあります：\n";
+    const std::string folder =
+        "/home/mika.virtanen-korhonen/Documents/Games and saves/restaurant-games/solvarra/copied-from-old-laptop/2026";
+    TextRequest request = Request(sentence + sentence + PlainText(folder, 160), {520, 250}, "Font/FontJapanese");
+    request.minSize = 30;
+    const TextMetrics whole = engine.Measure(request);
+    EXPECT_TRUE(whole.fits);
+    EXPECT_FALSE(whole.shortened);
+    EXPECT_LT(whole.fontSize, 30);
+    EXPECT_GE(whole.fontSize, 20);
+
+    // Without a folder, the label keeps to its own smallest size.
+    request.text = sentence + sentence + sentence + sentence;
+    const TextMetrics plain = engine.Measure(request);
+    EXPECT_FALSE(plain.fits);
+    EXPECT_EQ(plain.fontSize, 30);
+
+    // Where even the smallest size has no room for all of it, its middle gives way.
+    request.text = sentence + sentence + sentence + sentence + PlainText(folder, 160);
+    const TextMetrics shortened = engine.Measure(request);
+    EXPECT_TRUE(shortened.shortened);
+    EXPECT_EQ(shortened.fontSize, 20);
+}
+
 TEST_F(TextEngineTest, AnOutsideTextBreaksAfterItsSignsBeforeItBreaksAWordOrANumber) {
     const int line = HeightOf(Draw("0"), kWhite);
     for (const char* file : {"/home/cat/.local/share/solvarra/picture-20261229-161721.jpg",
@@ -401,7 +428,7 @@ TEST_F(TextEngineTest, AnOutsideTextBreaksAfterItsSignsBeforeItBreaksAWordOrANum
         paint(time, name.find('.', time), "#FF0000");
         paint(date, time, "#00FF00");
         paint(folder, folderEnd, "#0000FF");
-        for (const char* language : {"en", "de", "ar", "ko"}) {
+        for (const char* language : {"en", "de", "ar", "ko", "ja", "th"}) {
             engine.SetLanguage(language);
             TextRequest request = Request("Your picture has been saved here:\n" + name, {0, 2000});
             request.bestFit = false;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextEngine.h"
+#include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 #include "framework/PopupManager.h"
 #include "platform/Platform.h"
@@ -159,6 +161,54 @@ TEST_P(StoreMessages, APictureInAFolderThatTheGameCannotWriteNow) {
         Tells(name, Localize(Format("Share_{0}", name), OutsideText{kFolder}));
     }
 }
+
+/// A player's folder may lie deep: every message names it whole, broken after its slashes where it is long, also in the
+/// languages whose texts keep to a larger size.
+class LongFolderMessages : public StoreMessages {
+protected:
+    /// 120 characters each.
+    static constexpr std::string_view kDeep =
+        "/home/mika.virtanen-korhonen/Documents/Games and saves/"
+        "restaurant-games/solvarra/copied-from-old-laptop/saved-games-2026";
+    static constexpr std::string_view kMoved =
+        "/media/mika/backup-disk-2026/home/mika.virtanen-korhonen/Documents/"
+        "Games and saves/restaurant-games/solvarra-mine-copy-2";
+
+    void Names(std::string_view key, const std::string& text) {
+        Tells(key, text, false);
+        const Label* label = WaitFor("Message/Desc").Get<Label>();
+        EXPECT_FALSE(label->Measure().shortened) << key;
+        Tap("BtnConfirm");
+        WaitUntil([&] { return !Shows("Message/Desc") || TextOf("Message/Desc") != text; }, "the message to go");
+    }
+};
+
+TEST_P(LongFolderMessages, TheSavesAndThePicturesNameAllOfIt) {
+    ASSERT_EQ(kDeep.size(), 120U);
+    ASSERT_EQ(kMoved.size(), 120U);
+    const std::string deep(kDeep);
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderReplaced, deep});
+    Start();
+    PluginManager::Instance().Init();
+    Names("SaveFailed_FolderReplaced", Localize("SystemMessage_SaveFailed_FolderReplaced", OutsideText{deep}));
+    platform.watch.Written(platform.store);
+    Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
+    platform.watch.FolderMoved(deep, std::string(kMoved));
+    Names("FolderMoved", Localize("SystemMessage_FolderMoved", OutsideText{deep}, OutsideText{kMoved}));
+    platform.GetServices().plainScreens.showPictureSaved({{}, WriteFailure{WriteProblem::FolderRemoved, deep}});
+    Names("PictureNotSaved_FolderRemoved", Localize("Share_PictureNotSaved_FolderRemoved", OutsideText{deep}));
+}
+
+TEST_P(LongFolderMessages, TheStartNamesAllOfIt) {
+    const std::string deep(kDeep);
+    platform.watch.FoundDamaged({StoreKind::Game, deep + "/store.json"});
+    Start();
+    Names("SaveDamaged", Localize("SystemMessage_SaveDamaged", OutsideText{deep}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LongFolderMessages,
+                         testing::Values("English", "German", "Arabic", "Japanese", "Thai", "ChineseSimplified",
+                                         "Korean", "Hindi"));
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreMessages,
                          testing::Values("English", "German", "Arabic", "Persian", "Russian", "Polish", "Malay",

@@ -68,6 +68,9 @@ std::string Check(const Label& label, std::string_view text, bool asShown) {
     const TextMetrics metrics = Resources::Instance().Text().Measure(request);
     const std::string& path = label.GetNode().Path();
     if (!metrics.fits) return Format("{0} ({1} x {2}) cannot hold: {3}", path, request.box.x, request.box.y, text);
+    if (metrics.shortened)
+        return Format("{0} ({1} x {2}) leaves out the middle of a name in: {3}", path, request.box.x, request.box.y,
+                      text);
 
     const Node* backing = Backing(label.GetNode());
     if (!backing || metrics.ink.IsEmpty()) return {};

@@ -37,7 +37,9 @@ std::vector<StyledCharacter> ParseText(std::string_view text, bool markup);
 ///   run of letters or digits;
 /// - it runs left to right, as the system writes it, even inside a right-to-left sentence.
 ///
-/// The isolate around it, U+2066 to U+2069, marks it for the layout, which shortens it further where the box needs it.
+/// The isolate around it, U+2066 to U+2069, marks it for the layout. Where the box needs it, the layout sets the whole
+/// text smaller than the label's smallest size, down to the smallest of any language, and only then shortens it
+/// further.
 std::string PlainText(std::string_view text, std::size_t longest);
 /// The characters of the longest plain text in `text`, 0 if it holds none.
 std::size_t LongestPlainText(std::string_view text);

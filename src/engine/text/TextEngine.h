@@ -19,6 +19,8 @@ struct TextMetrics {
     Rect ink;
     /// False if the text overflows its box at the smallest size, or a word had to be broken.
     bool fits = true;
+    /// True if a text from outside the game gave way in its middle to fit.
+    bool shortened = false;
     int lineCount = 0;
 };
 

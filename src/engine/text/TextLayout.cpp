@@ -21,6 +21,8 @@ constexpr float kOpticalMiddle = 0.32F;
 constexpr float kTolerance = 0.05F;
 /// Characters that a text from outside keeps, however small its box.
 constexpr std::size_t kShortestPlainText = 12;
+/// The smallest size that a text from outside may bring its label down to, below a higher smallest size of the label.
+constexpr int kSmallestSizeForPlainText = 20;
 /// Wider than any text, and still within Pango's integers.
 constexpr float kWidestLine = 1e6F;
 
@@ -265,12 +267,23 @@ private:
 TextLayout TextLayout::Make(const TextRequest& request, const Typography& typography, const FontBook& book) {
     TextLayout layout = Typesetter(request, typography, book).Set();
     const std::size_t longest = layout.metrics.fits ? 0 : LongestPlainText(request.text);
+    if (longest == 0) return layout;
+    // A folder is no use to the player unless it is whole, so its text shrinks as far as any language's texts may
+    // before the folder gives way: a label that keeps a larger smallest size, as those of the dense scripts do, goes
+    // below it.
+    TextRequest shorter = request;
+    if (request.bestFit && request.minSize > kSmallestSizeForPlainText) {
+        shorter.minSize = kSmallestSizeForPlainText;
+        layout = Typesetter(shorter, typography, book).Set();
+        if (layout.metrics.fits) return layout;
+    }
     if (longest <= kShortestPlainText) return layout;
     // A folder too long for the box gives way in its middle, as little as the box allows.
-    TextRequest shorter = request;
     const auto tryLength = [&](std::size_t length) {
         shorter.text = ShortenPlainTexts(request.text, length);
-        return Typesetter(shorter, typography, book).Set();
+        TextLayout tried = Typesetter(shorter, typography, book).Set();
+        tried.metrics.shortened = true;
+        return tried;
     };
     std::size_t low = kShortestPlainText;
     TextLayout fitting = tryLength(low);

@@ -20,7 +20,8 @@ struct TextRequest {
     Vec2 box;
     /// With best fit, the largest size.
     int size = 36;
-    /// Take the largest size from `size` down to `minSize` at which the text fits the box.
+    /// Take the largest size from `size` down to `minSize` at which the text fits the box. A text from outside the game
+    /// (`PlainText`) may take it lower.
     bool bestFit = true;
     int minSize = 20;
     bool wrap = true;
