@@ -501,8 +501,10 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     std::filesystem::remove(PathOf("game.lock"));
     mkfifo(PathOf("game.lock").c_str(), 0600);
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
-    // A network home, where only the lock file can hold the folder.
-    const Saboteur network("flock folder", EBADF);
+    // A network home whose server refuses every lock, and a pipe at the lock file's name: no lock file of the game's
+    // can be put in its place.
+    std::optional<Saboteur> network;
+    network.emplace(std::vector<std::pair<std::string, int>>{{"flock folder", EBADF}, {"flock", EBADF}});
     {
         LogRecorder log;
         ReadFolder();
@@ -536,7 +538,7 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     EXPECT_EQ(FilesIn(folder.Path()), before) << "nothing is written while the folder is not held";
 
     // Once the lock file can be held, the next save holds the folder, and says so.
-    std::filesystem::remove(PathOf("game.lock"));
+    network.reset();
     GameManager::Instance().SaveData_ToLocal();
     WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_SavedAgain"); },
               "the news that the game is saved");

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,7 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileStore.h"
-#include "platform/desktop/LockRecord.h"
+#include "platform/desktop/GameLock.h"
 #include "support/Child.h"
 #include "support/HoldingGame.h"
 
@@ -55,6 +57,28 @@ pid_t Ended() {
 /// Writes over the lock file where it is, as a game writes its record.
 void Record(const std::string& folder, const std::string& text) {
     std::ofstream(folder + "/game.lock", std::ios::in | std::ios::out | std::ios::trunc) << text;
+}
+
+/// Dates the lock file's last write that long before now, as its disk would have stamped it.
+void StampLockFile(const std::string& folder, std::chrono::seconds age) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec stamps[] = {now, {now.tv_sec - age.count(), now.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/game.lock").c_str(), stamps, 0), 0);
+}
+
+std::chrono::nanoseconds Uptime() {
+    timespec up{};
+    ::clock_gettime(CLOCK_BOOTTIME, &up);
+    return std::chrono::seconds(up.tv_sec) + std::chrono::nanoseconds(up.tv_nsec);
+}
+
+/// The record as an older game wrote it, which named no processes.
+std::string FirstFormOf(std::string text) {
+    text.replace(0, text.find('\n'), "solvarra folder holder 1");
+    const std::size_t processes = text.find("processes ");
+    text.erase(processes, text.find('\n', processes) + 1 - processes);
+    return text;
 }
 
 std::string LockIn(const std::string& folder) {
@@ -140,7 +164,6 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const std::int64_t now = Holder::SecondsNow();
-    const std::int64_t fresh = Holder::kFresh.count();
     const std::string laptop = running->host + "-laptop";
     const auto onLaptop = [&](std::int64_t written) {
         return with([&](Holder& record) {
@@ -149,33 +172,63 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
             record.written = written;
         });
     };
+    using std::chrono::seconds;
+    const seconds fresh = Holder::kFresh;
+    const seconds up = std::chrono::duration_cast<seconds>(Uptime());
     const std::string text = running->Text();
     const struct {
         const char* name;
         std::string record;
         bool running;
+        /// How long before the start the lock file was last written, as its disk stamped it.
+        seconds age{0};
     } cases[] = {
         {"a game of this computer that still runs", text, true},
         {"the same game through a view of the folder, which the system counts as another disk",
          with([](Holder& record) { ++record.folder.device; }), true},
-        {"another computer's, refreshed within its time", onLaptop(now - fresh + 30), true},
+        {"another computer's, refreshed within its time", onLaptop(now), true, fresh - seconds(30)},
+        {"another computer's, refreshed just now by a clock far behind this one", onLaptop(now - 10 * fresh.count()),
+         true},
+        {"another computer's, refreshed just now by a clock far ahead of this one", onLaptop(now + 10 * fresh.count()),
+         true},
+        {"a game of this computer that still runs, written long ago by its clock", with([](Holder& record) {
+             record.written = 1;
+         }),
+         true, 2 * fresh},
         {"a game whose process has ended", with([&](Holder& record) { record.process = ended; }), false},
         {"a game that was killed, whose process is not yet waited for", killedRecord, false},
         {"its process's number, since given to a later process", with([](Holder& record) { ++record.started; }), false},
         {"this computer before it was last started", with([](Holder& record) { record.boot = "an-earlier-boot"; }),
-         false},
+         false, up + seconds(60)},
+        {"another computer of this one's name, started since", with([](Holder& record) { record.boot = "a-clone"; }),
+         true},
         {"a game that holds another folder on the same disk, of which this is the player's copy",
          with([](Holder& record) { ++record.folder.number; }), false},
-        {"another computer's, not refreshed within its time", onLaptop(now - fresh - 1), false},
-        {"another computer's, from well ahead of this clock", onLaptop(now + fresh + 1), false},
+        {"another computer's, not refreshed within its time", onLaptop(now), false, fresh + seconds(1)},
+        {"another computer's, stamped well after the disk's now", onLaptop(now), false, -fresh - seconds(1)},
+        {"a game in another container, refreshed within its time", with([](Holder& record) {
+             ++record.processes.number;
+             record.process = 2;
+         }),
+         true, fresh - seconds(30)},
+        {"a game in another container, not refreshed within its time", with([](Holder& record) {
+             ++record.processes.number;
+         }),
+         false, fresh + seconds(1)},
+        {"an older game's record, which names no processes, of a game that still runs",
+         FirstFormOf(text), true, 2 * fresh},
+        {"an older game's record of another computer, not refreshed within its time",
+         FirstFormOf(onLaptop(now)), false, fresh + seconds(1)},
         {"an older game's empty lock file", "", false},
         {"a record cut short", text.substr(0, text.size() - 3), false},
-        {"a record of a later form", "solvarra folder holder 2" + text.substr(text.find('\n')), false},
+        {"a record of a later form", "solvarra folder holder 3" + text.substr(text.find('\n')), false},
         {"a record with more in it", text + "more 1\n", false},
+        {"a lock file far larger than a record", text + std::string(1 << 20, 'x'), false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Record(data, each.record);
+        StampLockFile(data, each.age);
         const std::map<std::string, std::string> before = FilesIn(data);
         {
             const std::unique_ptr<DesktopPlatform> game = Start(data);
@@ -200,15 +253,13 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteIts
     Holder old = Holder::Read(LockIn(data)).value();
     old.written = 1;
     Record(data, old.Text());
+    StampLockFile(data, 2 * Holder::kFresh);
     EXPECT_TRUE(Saves(*game, "day 6"));
     const std::optional<Holder> refreshed = Holder::Read(LockIn(data));
     ASSERT_TRUE(refreshed);
     EXPECT_GE(refreshed->written, Holder::SecondsNow() - 5);
+    EXPECT_LT(fs::file_time_type::clock::now() - fs::last_write_time(data + "/game.lock"), std::chrono::seconds(5));
     EXPECT_THAT(failures, testing::IsEmpty());
-    // On a disk of its own, a lock file that the player has emptied is only written again.
-    Record(data, "");
-    EXPECT_TRUE(Saves(*game, "day 6"));
-    EXPECT_TRUE(NamesThisGame(data));
 
     // A game that started at the same moment through a view wrote its own record last: this one gives way.
     const Child other = Waiting();
@@ -220,6 +271,46 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteIts
     EXPECT_EQ(DayIn(data), "day 6");
     EXPECT_EQ(LockIn(data), theirs);
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game holds")));
+}
+
+TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSaysThatAnotherGameHasUsedTheFolder) {
+    const Holder self = Holder::Self(IdentityAt(folder.Path()).value_or(FileIdentity{})).value();
+    const auto another = [&](const std::function<void(Holder&)>& change) {
+        Holder record = self;
+        record.host += "-laptop";
+        record.boot = "0c9f5e8e-laptop";
+        change(record);
+        return record.Text();
+    };
+    // What another game leaves in the lock file once it has played on the folder, as while this one was paused.
+    const std::pair<const char*, std::string> ways[] = {
+        {"emptied by another game that has ended", ""},
+        {"another computer's record, not refreshed within its time", another([](Holder&) {})},
+        {"the record of a game of this computer that has ended", another([&](Holder& record) {
+             record.host = self.host;
+             record.boot = self.boot;
+             record.process = Ended();
+         })},
+        {"anything else", "not a record\n"},
+    };
+    for (const auto& [name, left] : ways) {
+        SCOPED_TRACE(name);
+        fs::remove_all(data);
+        failures.clear();
+        SaveAt(data, "day 5");
+        const std::unique_ptr<DesktopPlatform> game = Start(data);
+        ASSERT_TRUE(Saves(*game, "day 6"));
+        // The other game's days.
+        SaveAt(data, "day 8");
+        Record(data, left);
+        StampLockFile(data, Holder::kFresh + std::chrono::seconds(1));
+        EXPECT_FALSE(Saves(*game, "day 7"));
+        EXPECT_FALSE(Saves(*game, "day 8 of this game"));
+        EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderTakenOver)) << "told once";
+        EXPECT_EQ(DayIn(data), "day 8");
+        EXPECT_EQ(LockIn(data), left);
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));
+    }
 }
 
 TEST_F(FolderHolder, AFolderRenamedToANameThatEndsAsARemovedOnesIsSavedInWhereItIs) {
@@ -282,17 +373,21 @@ TEST_F(FolderHolder, AFolderThatCouldNotBeMadeAnewIsTriedAgainAtEachSave) {
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("was removed"), HasSubstr("is made anew")));
 }
 
-TEST_F(FolderHolder, OnALocalDiskALockFileThatCannotBeTakenAgainStopsNoSave) {
+TEST_F(FolderHolder, AFolderAtTheLockFilesNameIsSetAsideAndTheNameTakenAnew) {
     const std::unique_ptr<DesktopPlatform> game = Start(data);
     ASSERT_TRUE(Saves(*game, "day 5"));
     fs::remove(data + "/game.lock");
     fs::create_directory(data + "/game.lock");
+    std::ofstream(data + "/game.lock/the player's") << "kept";
     EXPECT_TRUE(Saves(*game, "day 6"));
     EXPECT_TRUE(Saves(*game, "day 7"));
     EXPECT_EQ(DayIn(data), "day 7");
+    EXPECT_TRUE(NamesThisGame(data));
+    EXPECT_EQ(ReadFile(data + "/game.lock.damaged-1/the player's"), "kept");
     EXPECT_THAT(failures, testing::IsEmpty());
     const HoldingGame second(data);
-    EXPECT_FALSE(second.Holds()) << "the folder's own lock still keeps another game out";
+    EXPECT_FALSE(second.Holds());
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is set aside as game.lock.damaged-1")));
 }
 
 /// A view of a folder in user space that passes no locks on, as bindfs gives it, for as long as this lives.
@@ -429,29 +524,26 @@ TEST_F(FolderThroughAView, AnotherFolderPutInThePlaceOfTheOneThatTheViewFollowsI
                                              HasSubstr("is the folder that the game holds again")));
 }
 
-TEST_F(FolderThroughAView, AFolderWhoseLockFileNoLongerNamesThisGameIsNotWrittenUntilItDoesAgain) {
+TEST_F(FolderThroughAView, AGameWhoseRecordHasGoneFromTheLockFileSeenThroughTheViewSavesNothingMore) {
     const std::string mine = real + "/m";
     SaveAt(mine, "day 4");
     const std::unique_ptr<DesktopPlatform> game = Start(seen + "/m");
     ASSERT_TRUE(Saves(*game, "day 5"));
-    // What a view that tells no file from another shows where another save is put in the folder's place: the record
-    // of the game that last played that one.
+    // The record of a game that has played on the folder since, through the folder itself.
     const std::string own = LockIn(mine);
     Holder earlier = Holder::Read(own).value();
     earlier.process = Ended();
     Record(mine, earlier.Text());
     EXPECT_FALSE(Saves(*game, "day 6"));
     EXPECT_FALSE(Saves(*game, "day 7"));
-    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderReplaced)) << "told once";
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderTakenOver)) << "told once";
     EXPECT_EQ(DayIn(mine), "day 5");
     EXPECT_EQ(LockIn(mine), earlier.Text());
-
+    // Its own record back changes nothing: what another game saved meanwhile is never written over.
     Record(mine, own);
-    EXPECT_TRUE(Saves(*game, "day 8"));
-    EXPECT_EQ(DayIn(mine), "day 8");
-    EXPECT_EQ(writtenAgain, 1);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("no longer names this game"),
-                                             HasSubstr("is the folder that the game holds again")));
+    EXPECT_FALSE(Saves(*game, "day 8"));
+    EXPECT_EQ(DayIn(mine), "day 5");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));
 }
 
 TEST_F(FolderThroughAView, AFolderDeletedThroughTheViewIsMadeAnewWithTheWholeGame) {
