@@ -547,6 +547,29 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     TheNextStartFindsTheGameWith(1234);
 }
 
+TEST_F(DesktopGame, AGameWhoseFolderAnotherGameHasUsedMeanwhileSaysSoAndLeavesThatGamesDays) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    GameManager::Instance().SaveData_ToLocal();
+    // As while this game was paused: another game played on the folder, and emptied the lock file as it ended.
+    std::ofstream(PathOf("store.json"), std::ios::in | std::ios::out | std::ios::trunc) << R"({"SaveData": "theirs"})";
+    std::ofstream(PathOf("game.lock"), std::ios::in | std::ios::out | std::ios::trunc);
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    GameManager::Instance().savedGame().gold = 1234;
+    GameManager::Instance().SaveData_ToLocal();
+    const std::string told = Localize("SystemMessage_SaveFailed_TakenOver", OutsideText{folder.Path()});
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
+    Wait(1);
+    Shot("SaveFailed_TakenOver");
+    Tap("BtnConfirm");
+    GameManager::Instance().SaveData_ToLocal();
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+    EXPECT_THAT(driver->Log().TakeLines(), testing::ElementsAre(HasSubstr("another game has used")));
+    EndTheGame();
+    EXPECT_EQ(FilesIn(folder.Path()), before) << "nor as the game ends";
+}
+
 TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {
     SaveGame();
     EndTheGame();

@@ -23,6 +23,7 @@
 #include "platform/desktop/GameLock.h"
 #include "support/Child.h"
 #include "support/HoldingGame.h"
+#include "support/Saboteur.h"
 
 namespace solvarra {
 namespace {
@@ -311,6 +312,26 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
         EXPECT_EQ(LockIn(data), left);
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));
     }
+}
+
+TEST_F(FolderHolder, AStartOnAFullDiskPlaysTheSavedGameWritesNothingAndTriesAgainAtEachSave) {
+    SaveAt(data, "day 5");
+    std::optional<Saboteur> full;
+    full.emplace("write", ENOSPC);
+    const std::unique_ptr<DesktopPlatform> game = Start(data);
+    EXPECT_EQ(game->Store().Get("SaveData"), "day 5");
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::DiskFull)) << "told at the start";
+    EXPECT_FALSE(Saves(*game, "day 6"));
+    EXPECT_EQ(DayIn(data), "day 5");
+    EXPECT_EQ(LockIn(data), "");
+    // Room again: the next save writes the record, and then the game.
+    full.reset();
+    EXPECT_TRUE(Saves(*game, "day 7"));
+    EXPECT_EQ(DayIn(data), "day 7");
+    EXPECT_TRUE(NamesThisGame(data));
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::DiskFull)) << "told once";
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("No space left on device")));
 }
 
 TEST_F(FolderHolder, AFolderRenamedToANameThatEndsAsARemovedOnesIsSavedInWhereItIs) {

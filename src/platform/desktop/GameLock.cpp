@@ -244,8 +244,8 @@ std::optional<Holder> Holder::Read(std::string_view text) {
     std::vector<std::string_view> lines = LinesOf(text);
     if (lines.empty()) return std::nullopt;
     // The first form, which an older game still writes, names no processes: a line of nothing in its place.
-    const bool firstForm = lines[0] == kFirstFormLine;
-    if (firstForm && lines.size() == 7) lines.insert(lines.begin() + 3, std::string_view());
+    const bool firstForm = lines[0] == kFirstFormLine && lines.size() == 7;
+    if (firstForm) lines.insert(lines.begin() + 3, std::string_view());
     if ((lines[0] != kFirstLine && !firstForm) || lines.size() != 8) return std::nullopt;
     const std::optional<std::string_view> host = ValueOf(lines[1], "host");
     const std::optional<std::string_view> boot = ValueOf(lines[2], "boot");
