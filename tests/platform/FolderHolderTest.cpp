@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,6 +39,8 @@ std::optional<FileIdentity> IdentityAt(const std::string& path) {
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
 }
+
+constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
 
 /// A process that waits until it is killed.
 Child Waiting() {
@@ -348,6 +352,30 @@ TEST_F(FolderHolder, AFolderRenamedToANameThatEndsAsARemovedOnesIsSavedInWhereIt
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is no longer the folder that the game holds")));
 }
 
+TEST_F(FolderHolder, AFolderWhoseDiskIsDetachedAndMountedAgainIsNeverSaidToBeWhereNoPathReaches) {
+    if (RunChild([] { return ::unshare(CLONE_NEWNS) == 0 ? 0 : 1; }) != ChildEnd::Exit(0)) {
+        GTEST_SKIP() << "this machine gives the tests no mounts of their own";
+    }
+    EXPECT_TRUE(StepsHold(
+        {"the disk is mounted", "the game saves there", "it is detached and another mounted in its place",
+         "the game saves on in its own folder", "and says nothing of a new place"},
+        [&](const StepCheck& check) {
+            const std::string disk = folder.Path() + "/disk";
+            fs::create_directories(disk);
+            check(::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  ::mount("game", disk.c_str(), "tmpfs", 0, nullptr) == 0);
+            const std::unique_ptr<DesktopPlatform> game = Start(disk + "/s");
+            check(Saves(*game, "day 5"));
+            // As a view is mounted anew: the folder that the game holds keeps a name of its own, "/s", which no path
+            // reaches.
+            check(::umount2(disk.c_str(), MNT_DETACH) == 0 && ::mount("other", disk.c_str(), "tmpfs", 0, nullptr) == 0 &&
+                  ::mkdir((disk + "/s").c_str(), 0700) == 0);
+            check(Saves(*game, "day 6"));
+            check(moves.empty() && failures.empty() && log.TakeLines().empty());
+        },
+        kInTime));
+}
+
 TEST_F(FolderHolder, AFolderDeletedAndMadeAnewEmptyByThePlayerTakesTheWholeGame) {
     const std::string target = folder.Path() + "/target";
     const std::pair<const char*, std::function<void()>> ways[] = {
@@ -463,8 +491,6 @@ bool IsOnPath(const std::string& program) {
     }
     return false;
 }
-
-constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
 
 /// Games on a folder and on a view of it.
 class FolderThroughAView : public FolderHolder {
