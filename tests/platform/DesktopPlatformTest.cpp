@@ -566,8 +566,8 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
         EXPECT_FALSE(game.Watch().FolderInUse());
         EXPECT_EQ(game.Store().Get("SaveData"), "day 101");
     }
-    // Whatever else stands at the lock file's name, no game holds it: the game puts a lock file of its own in its place,
-    // writes its record there, and only then saves. A second game is kept out by it.
+    // Whatever else stands at the lock file's name, no game holds it: the game puts a lock file of its own in its
+    // place, writes its record there, and only then saves. A second game is kept out by it.
     for (const LockFileWay& way : LockFileWays()) {
         if (way.lockable) continue;
         SCOPED_TRACE(way.name);

@@ -1,10 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -196,10 +196,8 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
          true},
         {"another computer's, refreshed just now by a clock far ahead of this one", onLaptop(now + 10 * fresh.count()),
          true},
-        {"a game of this computer that still runs, written long ago by its clock", with([](Holder& record) {
-             record.written = 1;
-         }),
-         true, 2 * fresh},
+        {"a game of this computer that still runs, written long ago by its clock",
+         with([](Holder& record) { record.written = 1; }), true, 2 * fresh},
         {"a game whose process has ended", with([&](Holder& record) { record.process = ended; }), false},
         {"a game that was killed, whose process is not yet waited for", killedRecord, false},
         {"its process's number, since given to a later process", with([](Holder& record) { ++record.started; }), false},
@@ -216,14 +214,12 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
              record.process = 2;
          }),
          true, fresh - seconds(30)},
-        {"a game in another container, not refreshed within its time", with([](Holder& record) {
-             ++record.processes.number;
-         }),
-         false, fresh + seconds(1)},
-        {"an older game's record, which names no processes, of a game that still runs",
-         FirstFormOf(text), true, 2 * fresh},
-        {"an older game's record of another computer, not refreshed within its time",
-         FirstFormOf(onLaptop(now)), false, fresh + seconds(1)},
+        {"a game in another container, not refreshed within its time",
+         with([](Holder& record) { ++record.processes.number; }), false, fresh + seconds(1)},
+        {"an older game's record, which names no processes, of a game that still runs", FirstFormOf(text), true,
+         2 * fresh},
+        {"an older game's record of another computer, not refreshed within its time", FirstFormOf(onLaptop(now)), false,
+         fresh + seconds(1)},
         {"an older game's empty lock file", "", false},
         {"a record cut short", text.substr(0, text.size() - 3), false},
         {"a record of a later form", "solvarra folder holder 3" + text.substr(text.find('\n')), false},
@@ -368,7 +364,8 @@ TEST_F(FolderHolder, AFolderWhoseDiskIsDetachedAndMountedAgainIsNeverSaidToBeWhe
             check(Saves(*game, "day 5"));
             // As a view is mounted anew: the folder that the game holds keeps a name of its own, "/s", which no path
             // reaches.
-            check(::umount2(disk.c_str(), MNT_DETACH) == 0 && ::mount("other", disk.c_str(), "tmpfs", 0, nullptr) == 0 &&
+            check(::umount2(disk.c_str(), MNT_DETACH) == 0 &&
+                  ::mount("other", disk.c_str(), "tmpfs", 0, nullptr) == 0 &&
                   ::mkdir((disk + "/s").c_str(), 0700) == 0);
             check(Saves(*game, "day 6"));
             check(moves.empty() && failures.empty() && log.TakeLines().empty());

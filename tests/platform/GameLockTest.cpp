@@ -85,8 +85,7 @@ TEST(RecordJudge, JudgesAnotherGamesRecordByItsProcessOnlyWhereItsNumberMeansThe
          with([](Holder& record) { record.boot = "boot-of-a-clone"; }), minutes(4), minutes(60), std::nullopt,
          Verdict::Running},
         {"another computer of this one's name, not refreshed within its time",
-         with([](Holder& record) { record.boot = "boot-of-a-clone"; }), minutes(6), minutes(60), runs,
-         Verdict::Ended},
+         with([](Holder& record) { record.boot = "boot-of-a-clone"; }), minutes(6), minutes(60), runs, Verdict::Ended},
         {"another computer's, refreshed within its time", fromLaptop(same), Holder::kFresh - seconds(1), minutes(60),
          std::nullopt, Verdict::Running},
         {"another computer's, not refreshed within its time", fromLaptop(same), Holder::kFresh + seconds(1),
@@ -110,14 +109,13 @@ TEST(RecordJudge, JudgesAnotherGamesRecordByItsProcessOnlyWhereItsNumberMeansThe
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         int ages = 0;
-        const RecordJudge judge{self, each.uptime,
-                                [&] {
-                                    ++ages;
-                                    return each.age;
-                                },
-                                [&](pid_t process) {
-                                    return process == each.record.process ? each.process : std::nullopt;
-                                }};
+        const RecordJudge judge{
+            self, each.uptime,
+            [&] {
+                ++ages;
+                return each.age;
+            },
+            [&](pid_t process) { return process == each.record.process ? each.process : std::nullopt; }};
         EXPECT_EQ(judge.Judge(each.record), each.verdict);
         // Its age costs a file written in the folder: a record told by its process never asks it.
         const bool byProcess = each.record.boot == self.boot &&

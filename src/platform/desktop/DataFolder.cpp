@@ -177,9 +177,10 @@ std::optional<WriteFailure> DataFolder::KeepRecord() {
         }
         case GameLock::Found::Running: break;
         case GameLock::Found::Used:
-            Log::Warning("DataFolder:: BeforeWrite - another game has used {0} since this one wrote its record; "
-                         "nothing more is saved in it",
-                         m_where);
+            Log::Warning(
+                "DataFolder:: BeforeWrite - another game has used {0} since this one wrote its record; "
+                "nothing more is saved in it",
+                m_where);
             LetGo();
             m_state = State::TakenOver;
             return WriteFailure{WriteProblem::FolderTakenOver, m_where};

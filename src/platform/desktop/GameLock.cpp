@@ -191,8 +191,7 @@ bool IsAbsent(int error) {
 /// What an open of the name that failed with that errno leaves to be replaced: a link, a folder, a socket, or a file
 /// that this account may not write.
 bool IsReplaceable(int error) {
-    return error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES || error == EPERM ||
-           error == ETXTBSY;
+    return error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES || error == EPERM || error == ETXTBSY;
 }
 
 }  // namespace
@@ -283,7 +282,7 @@ Verdict RecordJudge::Judge(const Holder& record) const {
     const auto byAge = [](std::optional<nanoseconds> age) {
         if (!age) return Verdict::Unknown;
         // One stamped well after the folder's now is no surer than an old one.
-        return *age < Holder::kFresh && *age > -Holder::kFresh ? Verdict::Running : Verdict::Ended;
+        return *age<Holder::kFresh&& * age> - Holder::kFresh ? Verdict::Running : Verdict::Ended;
     };
     if (record.boot == self.boot) {
         // The same disk seen the same way, but another folder: the player's copy of one that a game still holds.
