@@ -282,7 +282,7 @@ Verdict RecordJudge::Judge(const Holder& record) const {
     const auto byAge = [](std::optional<nanoseconds> age) {
         if (!age) return Verdict::Unknown;
         // One stamped well after the folder's now is no surer than an old one.
-        return *age<Holder::kFresh&& * age> - Holder::kFresh ? Verdict::Running : Verdict::Ended;
+        return std::chrono::abs(*age) < Holder::kFresh ? Verdict::Running : Verdict::Ended;
     };
     if (record.boot == self.boot) {
         // The same disk seen the same way, but another folder: the player's copy of one that a game still holds.
