@@ -246,7 +246,7 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
     }
 }
 
-TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteItsOwnStopsTheSaves) {
+TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveWhateverItsWritersClockSaid) {
     SaveAt(data, "day 5");
     const std::unique_ptr<DesktopPlatform> game = Start(data);
     ASSERT_TRUE(NamesThisGame(data));
@@ -261,20 +261,9 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteIts
     EXPECT_GE(refreshed->written, Holder::SecondsNow() - 5);
     EXPECT_LT(fs::file_time_type::clock::now() - fs::last_write_time(data + "/game.lock"), std::chrono::seconds(5));
     EXPECT_THAT(failures, testing::IsEmpty());
-
-    // A game that started at the same moment through a view wrote its own record last: this one gives way.
-    const Child other = Waiting();
-    const std::string theirs = Holder::Of(other.Process(), {}).value().Text();
-    Record(data, theirs);
-    EXPECT_FALSE(Saves(*game, "day 7"));
-    EXPECT_FALSE(Saves(*game, "day 8"));
-    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderInUse)) << "told once";
-    EXPECT_EQ(DayIn(data), "day 6");
-    EXPECT_EQ(LockIn(data), theirs);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game holds")));
 }
 
-TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSaysThatAnotherGameHasUsedTheFolder) {
+TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSaysWhichOtherGameUsesOrUsedTheFolder) {
     const Holder self = Holder::Self(IdentityAt(folder.Path()).value_or(FileIdentity{})).value();
     const auto another = [&](const std::function<void(Holder&)>& change) {
         Holder record = self;
@@ -283,8 +272,14 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
         change(record);
         return record.Text();
     };
+    const Child other = Waiting();
     // What another game leaves in the lock file once it has played on the folder, as while this one was paused.
-    const std::pair<const char*, std::string> ways[] = {
+    const struct {
+        const char* name;
+        std::string left;
+        WriteProblem problem = WriteProblem::FolderTakenOver;
+        const char* logged = "another game has used";
+    } ways[] = {
         {"emptied by another game that has ended", ""},
         {"another computer's record, not refreshed within its time", another([](Holder&) {})},
         {"the record of a game of this computer that has ended", another([&](Holder& record) {
@@ -293,8 +288,12 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
              record.process = Ended();
          })},
         {"anything else", "not a record\n"},
+        // As where a game that started at the same moment through a view wrote its own record last: this one gives
+        // way.
+        {"the record of another game that still runs", Holder::Of(other.Process(), {}).value().Text(),
+         WriteProblem::FolderInUse, "another game holds"},
     };
-    for (const auto& [name, left] : ways) {
+    for (const auto& [name, left, problem, logged] : ways) {
         SCOPED_TRACE(name);
         fs::remove_all(data);
         failures.clear();
@@ -307,10 +306,10 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
         StampLockFile(data, Holder::kFresh + std::chrono::seconds(1));
         EXPECT_FALSE(Saves(*game, "day 7"));
         EXPECT_FALSE(Saves(*game, "day 8 of this game"));
-        EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderTakenOver)) << "told once";
+        EXPECT_THAT(failures, ElementsAre(problem)) << "told once";
         EXPECT_EQ(DayIn(data), "day 8");
         EXPECT_EQ(LockIn(data), left);
-        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(logged)));
     }
 }
 
