@@ -607,6 +607,9 @@ TEST_F(DataFolderHold, WhereNothingCanBeLockedTheGameIsSavedAllTheSame) {
             game.Store().Set("SaveData", Format("day {0}", day));
             EXPECT_TRUE(game.Store().Flush());
             EXPECT_TRUE(game.Store().Flush());
+            // The record alone keeps a second start out.
+            const HoldingGame second(data);
+            EXPECT_FALSE(second.Holds());
         }
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(data + " cannot be locked"))) << "said once";
         EXPECT_EQ(FileStore(data + "/store.json").Get("SaveData"), Format("day {0}", day));

@@ -313,6 +313,35 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
     }
 }
 
+TEST_F(FolderHolder, AGamePausedWhileAnotherPlayedOnItsFolderSavesNothingOnceItRunsAgain) {
+    SaveAt(data, "day 5");
+    Child paused(
+        [&]() -> int {
+            const std::unique_ptr<DesktopPlatform> game = Start(data);
+            if (!Saves(*game, "day 6")) return 1;
+            // As a laptop that sleeps.
+            ::raise(SIGSTOP);
+            if (Saves(*game, "day 7")) return 2;
+            return failures == std::vector{WriteProblem::FolderTakenOver} ? 0 : 3;
+        },
+        kInTime);
+    bool stopped = false;
+    for (int wait = 0; wait < 500 && !stopped; ++wait) {
+        const std::string stat = ReadFile(Format("/proc/{0}/stat", paused.Process())).value_or("");
+        stopped = stat.find(") T ") != std::string::npos;
+        if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(stopped);
+    // Meanwhile another game, from another computer say, took the folder as one whose game had ended, played on and
+    // quit, emptying the lock file.
+    SaveAt(data, "day 8");
+    Record(data, "");
+    ::kill(paused.Process(), SIGCONT);
+    EXPECT_EQ(paused.Wait(), ChildEnd::Exit(0));
+    EXPECT_EQ(DayIn(data), "day 8");
+    EXPECT_EQ(LockIn(data), "");
+}
+
 TEST_F(FolderHolder, AStartOnAFullDiskPlaysTheSavedGameWritesNothingAndTriesAgainAtEachSave) {
     SaveAt(data, "day 5");
     std::optional<Saboteur> full;
