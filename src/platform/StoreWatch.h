@@ -33,6 +33,9 @@ enum class WriteProblem {
     FolderRemoved,
     /// Another game uses the folder now.
     FolderInUse,
+    /// Another game has used the folder since this one last wrote its record there, as while this one was paused: what
+    /// that game saved is kept.
+    FolderTakenOver,
     /// Another folder stands where the folder was, and the game cannot follow its own, as through a view of it.
     FolderReplaced,
 };

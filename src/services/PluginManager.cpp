@@ -27,6 +27,7 @@ void ShowPictureSaved(const PictureSaved& saved) {
                 case WriteProblem::DiskFull: return "Share_PictureNotSaved_DiskFull";
                 case WriteProblem::FolderRemoved: return "Share_PictureNotSaved_FolderRemoved";
                 case WriteProblem::FolderInUse: return "Share_PictureNotSaved_InUse";
+                case WriteProblem::FolderTakenOver: return "Share_PictureNotSaved_TakenOver";
                 case WriteProblem::FolderNotHeld: return "Share_PictureNotSaved_NotHeld";
                 case WriteProblem::FolderReplaced: return "Share_PictureNotSaved_FolderReplaced";
                 case WriteProblem::FolderNotWritable:

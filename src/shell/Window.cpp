@@ -65,6 +65,8 @@ bool Window::Advance() {
     const DisplayEvents events =
         display.Poll(display.IsMinimised() ? kMinimisedPollMilliseconds : m_state->clock.MillisecondsToNextStep());
     if (events.closeRequested) m_state->platform.Quit();
+    // At least every time the wait ends, steps or none.
+    m_state->platform.RefreshFolder();
     for (const InputEvent& event : events.input) engine.GetInput().Push(event);
 
     game.GetAudio().SetPaused(display.IsMinimised());

@@ -298,7 +298,7 @@ TEST_F(FolderWhileRunning, TheLockFileHeldIsTheOneAtItsNameThoughItIsReplacedWhi
     EXPECT_FALSE(second.Holds());
 }
 
-TEST_F(FolderWhileRunning, AnEarlierLockFileInAFolderThatMayOnlyBeReadHoldsIt) {
+TEST_F(FolderWhileRunning, AGameThatCannotWriteItsRecordInAFolderThatMayOnlyBeReadSavesNothingAndSaysSo) {
     SaveAt(data, "day 5");
     std::ofstream(data + "/game.lock") << "";
     for (const std::string& own : {folder.Path(), data, data + "/store.json", data + "/game.lock"}) {
@@ -306,19 +306,24 @@ TEST_F(FolderWhileRunning, AnEarlierLockFileInAFolderThatMayOnlyBeReadHoldsIt) {
     }
     fs::permissions(data + "/game.lock", fs::perms{0444});
     fs::permissions(data, fs::perms{0555});
-    EXPECT_TRUE(
-        StepsHold({"the game gets in", "nothing is said of the hold", "its game is read", "no other game gets in"},
-                  [&](const StepCheck& check) {
-                      const Saboteur network("flock folder", EBADF);
-                      DesktopPlatform game(SettingsAt(data));
-                      check(!game.Watch().FolderInUse());
-                      check(log.TakeLines().empty());
-                      check(game.Store().Get("SaveData") == "day 5");
-                      const HoldingGame other(data);
-                      check(!other.Holds());
-                  },
-                  {.asPlayer = true, .limit = std::chrono::seconds(20)}));
-    fs::permissions(data, fs::perms::owner_all);
+    const std::map<std::string, std::string> before = FilesIn(data);
+    EXPECT_TRUE(StepsHold(
+        {"the game is told that the folder cannot be held yet", "its game is read", "nothing is saved",
+         "it is said once"},
+        [&](const StepCheck& check) {
+            const Saboteur network("flock folder", EBADF);
+            DesktopPlatform game(SettingsAt(data));
+            std::optional<WriteFailure> told;
+            game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
+            check(told && told->problem == WriteProblem::FolderNotHeld && !game.Watch().FolderInUse());
+            check(game.Store().Get("SaveData") == "day 5");
+            game.Store().Set("SaveData", "day 6");
+            check(!game.Store().Flush() && !game.Store().Flush());
+            const std::vector<std::string> lines = log.TakeLines();
+            check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
+        },
+        {.asPlayer = true, .limit = std::chrono::seconds(20)}));
+    EXPECT_EQ(FilesIn(data), before);
 }
 
 TEST_F(FolderWhileRunning, TheNewsNamesTheCopiesWhereTheyAreNowAndNewsThatMayNotBeReadIsLeft) {
@@ -383,6 +388,9 @@ TEST_F(FolderWhileRunning, AFolderMadeAnewIsToldOnlyOnceTheGameIsWrittenThere) {
     {
         const Saboteur fullDisk("write", ENOSPC);
         EXPECT_FALSE(sharing.WritePicture("picture-20260101-120001.jpg", "jpeg"));
+        // The picture says why it is not saved; the folder is not made anew without the game's record in it.
+        ASSERT_EQ(failures.size(), 0U);
+        EXPECT_FALSE(Saves(*first, "day 6"));
     }
     ASSERT_EQ(failures.size(), 1U);
     EXPECT_EQ(failures[0].problem, WriteProblem::DiskFull);
@@ -468,8 +476,8 @@ TEST_F(FolderWhileRunning, ADamagedStoreIsNotMovedInAFolderThatTheGameDoesNotHol
     fs::create_directories(data);
     std::ofstream(data + "/store.json") << "{";
     ASSERT_EQ(mkfifo((data + "/game.lock").c_str(), 0600), 0);
-    // A network home, where only the lock file could hold the folder.
-    const Saboteur network("flock folder", EBADF);
+    // A network home whose server refuses every lock.
+    const Saboteur network({{"flock folder", EBADF}, {"flock", EBADF}});
     {
         DesktopPlatform game(SettingsAt(data));
         EXPECT_EQ(game.Watch().TakeDamaged(),

@@ -501,8 +501,10 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     std::filesystem::remove(PathOf("game.lock"));
     mkfifo(PathOf("game.lock").c_str(), 0600);
     const std::map<std::string, std::string> before = FilesIn(folder.Path());
-    // A network home, where only the lock file can hold the folder.
-    const Saboteur network("flock folder", EBADF);
+    // A network home whose server refuses every lock, and a pipe at the lock file's name: no lock file of the game's
+    // can be put in its place.
+    std::optional<Saboteur> network;
+    network.emplace(std::vector<std::pair<std::string, int>>{{"flock folder", EBADF}, {"flock", EBADF}});
     {
         LogRecorder log;
         ReadFolder();
@@ -536,13 +538,36 @@ TEST_F(DesktopGame, AFolderThatCannotBeHeldShowsItsGameAndSavesItOnceItCanBeHeld
     EXPECT_EQ(FilesIn(folder.Path()), before) << "nothing is written while the folder is not held";
 
     // Once the lock file can be held, the next save holds the folder, and says so.
-    std::filesystem::remove(PathOf("game.lock"));
+    network.reset();
     GameManager::Instance().SaveData_ToLocal();
     WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == Localize("SystemMessage_SavedAgain"); },
               "the news that the game is saved");
     Tap("BtnConfirm");
     TearDown();
     TheNextStartFindsTheGameWith(1234);
+}
+
+TEST_F(DesktopGame, AGameWhoseFolderAnotherGameHasUsedMeanwhileSaysSoAndLeavesThatGamesDays) {
+    StartInRestaurant([](GameManager& game) { game.savedGame().gold = 4321; });
+    GameManager::Instance().SaveData_ToLocal();
+    // As while this game was paused: another game played on the folder, and emptied the lock file as it ended.
+    std::ofstream(PathOf("store.json"), std::ios::in | std::ios::out | std::ios::trunc) << R"({"SaveData": "theirs"})";
+    std::ofstream(PathOf("game.lock"), std::ios::in | std::ios::out | std::ios::trunc);
+    const std::map<std::string, std::string> before = FilesIn(folder.Path());
+    GameManager::Instance().savedGame().gold = 1234;
+    GameManager::Instance().SaveData_ToLocal();
+    const std::string told = Localize("SystemMessage_SaveFailed_TakenOver", OutsideText{folder.Path()});
+    WaitUntil([&] { return Shows("Message/Desc") && TextOf("Message/Desc") == told; }, "the message");
+    Wait(1);
+    Shot("SaveFailed_TakenOver");
+    Tap("BtnConfirm");
+    GameManager::Instance().SaveData_ToLocal();
+    Wait(2);
+    EXPECT_FALSE(Shows("Message/Desc")) << "told once";
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+    EXPECT_THAT(driver->Log().TakeLines(), testing::ElementsAre(HasSubstr("another game has used")));
+    EndTheGame();
+    EXPECT_EQ(FilesIn(folder.Path()), before) << "nor as the game ends";
 }
 
 TEST_F(DesktopGame, TheNewsOfADamagedSaveWaitsForAStartThatTellsIt) {

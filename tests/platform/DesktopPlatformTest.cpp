@@ -566,28 +566,27 @@ TEST_F(DataFolderHold, OnANetworkHomeTheLockFileHoldsTheFolder) {
         EXPECT_FALSE(game.Watch().FolderInUse());
         EXPECT_EQ(game.Store().Get("SaveData"), "day 101");
     }
-    // Where the lock file cannot be held, neither can the folder: no game saves in it, and each says so at its start,
-    // without waiting on what it found there. The saved game is played all the same, and each save tries again.
+    // Whatever else stands at the lock file's name, no game holds it: the game puts a lock file of its own in its
+    // place, writes its record there, and only then saves. A second game is kept out by it.
     for (const LockFileWay& way : LockFileWays()) {
         if (way.lockable) continue;
         SCOPED_TRACE(way.name);
         MakeFolder(way);
-        const std::map<std::string, std::string> before = FilesIn(data);
         const auto start = [&](const StepCheck& check) {
             DesktopPlatform game(Settings());
             std::optional<WriteFailure> told;
             game.Watch().SetListener({.onFailing = {this, [&](const WriteFailure& failure) { told = failure; }}});
-            check(told && told->problem == WriteProblem::FolderNotHeld && told->folder == data);
-            check(!game.Watch().FolderInUse() && game.Store().Get("SaveData") == "day 101");
+            check(!told && !game.Watch().FolderInUse() && game.Store().Get("SaveData") == "day 101");
             game.Store().Set("SaveData", "day 102");
-            check(!game.Store().Flush());
-            const std::vector<std::string> lines = log.TakeLines();
-            check(lines.size() == 1 && lines[0].find("cannot hold " + data) != std::string::npos);
+            check(game.Store().Flush());
+            const HoldingGame second(data);
+            check(!second.Holds());
+            check(log.TakeLines().empty());
         };
-        EXPECT_TRUE(StepsHold({"the folder is told as one that cannot be held yet", "the saved game is read",
-                               "the save is not written", "it is said once that the folder cannot be held"},
+        EXPECT_TRUE(StepsHold({"the folder is held and its saved game read", "the save is written",
+                               "a second game is kept out", "nothing is logged"},
                               start, kAsPlayer));
-        EXPECT_EQ(FilesIn(data), before);
+        EXPECT_EQ(FileStore(data + "/store.json").Get("SaveData"), "day 102");
     }
 }
 
@@ -608,6 +607,9 @@ TEST_F(DataFolderHold, WhereNothingCanBeLockedTheGameIsSavedAllTheSame) {
             game.Store().Set("SaveData", Format("day {0}", day));
             EXPECT_TRUE(game.Store().Flush());
             EXPECT_TRUE(game.Store().Flush());
+            // The record alone keeps a second start out.
+            const HoldingGame second(data);
+            EXPECT_FALSE(second.Holds());
         }
         EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(data + " cannot be locked"))) << "said once";
         EXPECT_EQ(FileStore(data + "/store.json").Get("SaveData"), Format("day {0}", day));
@@ -756,10 +758,11 @@ TEST_F(DataFolderHold, TheStartRemovesWhatItsOwnWritesLeftAndNothingElse) {
                                "records.json.new-zzzzzz",
                                "untold.json.new-Q1w2E3",
                                "picture-20260101-101010.jpg.new-xYz123",
-                               "picture-20260101-101010-2.jpg.new-aaaaaa"};
+                               "picture-20260101-101010-2.jpg.new-aaaaaa",
+                               "game.lock.new-abcdef"};
     const std::string players[] = {
         "cat.new-photos",        "notes.json.new-abcdef",          "store.json.new-abc", "store.json.new-abcdefg",
-        "store.json.new-ab.cd!", "picture-holiday.jpg.new-abcdef", ".new-abcdef",        "game.lock.new-abcdef"};
+        "store.json.new-ab.cd!", "picture-holiday.jpg.new-abcdef", ".new-abcdef",        "game.lock.new-abcdefg"};
     fs::create_directories(data + "/records.json.new-folder");
     for (const std::string& name : own) std::ofstream(data + "/" + name) << "left by a kill";
     for (const std::string& name : players) std::ofstream(data + "/" + name) << "the player's";

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,9 +22,10 @@
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileStore.h"
-#include "platform/desktop/LockRecord.h"
+#include "platform/desktop/GameLock.h"
 #include "support/Child.h"
 #include "support/HoldingGame.h"
+#include "support/Saboteur.h"
 
 namespace solvarra {
 namespace {
@@ -34,6 +39,8 @@ std::optional<FileIdentity> IdentityAt(const std::string& path) {
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino};
 }
+
+constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
 
 /// A process that waits until it is killed.
 Child Waiting() {
@@ -55,6 +62,28 @@ pid_t Ended() {
 /// Writes over the lock file where it is, as a game writes its record.
 void Record(const std::string& folder, const std::string& text) {
     std::ofstream(folder + "/game.lock", std::ios::in | std::ios::out | std::ios::trunc) << text;
+}
+
+/// Dates the lock file's last write that long before now, as its disk would have stamped it.
+void StampLockFile(const std::string& folder, std::chrono::seconds age) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec stamps[] = {now, {now.tv_sec - age.count(), now.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/game.lock").c_str(), stamps, 0), 0);
+}
+
+std::chrono::nanoseconds Uptime() {
+    timespec up{};
+    ::clock_gettime(CLOCK_BOOTTIME, &up);
+    return std::chrono::seconds(up.tv_sec) + std::chrono::nanoseconds(up.tv_nsec);
+}
+
+/// The record as an older game wrote it, which named no processes.
+std::string FirstFormOf(std::string text) {
+    text.replace(0, text.find('\n'), "solvarra folder holder 1");
+    const std::size_t processes = text.find("processes ");
+    text.erase(processes, text.find('\n', processes) + 1 - processes);
+    return text;
 }
 
 std::string LockIn(const std::string& folder) {
@@ -140,7 +169,6 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const std::int64_t now = Holder::SecondsNow();
-    const std::int64_t fresh = Holder::kFresh.count();
     const std::string laptop = running->host + "-laptop";
     const auto onLaptop = [&](std::int64_t written) {
         return with([&](Holder& record) {
@@ -149,33 +177,59 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
             record.written = written;
         });
     };
+    using std::chrono::seconds;
+    const seconds fresh = Holder::kFresh;
+    const seconds up = std::chrono::duration_cast<seconds>(Uptime());
     const std::string text = running->Text();
     const struct {
         const char* name;
         std::string record;
         bool running;
+        /// How long before the start the lock file was last written, as its disk stamped it.
+        seconds age{0};
     } cases[] = {
         {"a game of this computer that still runs", text, true},
         {"the same game through a view of the folder, which the system counts as another disk",
          with([](Holder& record) { ++record.folder.device; }), true},
-        {"another computer's, refreshed within its time", onLaptop(now - fresh + 30), true},
+        {"another computer's, refreshed within its time", onLaptop(now), true, fresh - seconds(30)},
+        {"another computer's, refreshed just now by a clock far behind this one", onLaptop(now - 10 * fresh.count()),
+         true},
+        {"another computer's, refreshed just now by a clock far ahead of this one", onLaptop(now + 10 * fresh.count()),
+         true},
+        {"a game of this computer that still runs, written long ago by its clock",
+         with([](Holder& record) { record.written = 1; }), true, 2 * fresh},
         {"a game whose process has ended", with([&](Holder& record) { record.process = ended; }), false},
         {"a game that was killed, whose process is not yet waited for", killedRecord, false},
         {"its process's number, since given to a later process", with([](Holder& record) { ++record.started; }), false},
         {"this computer before it was last started", with([](Holder& record) { record.boot = "an-earlier-boot"; }),
-         false},
+         false, up + seconds(60)},
+        {"another computer of this one's name, started since", with([](Holder& record) { record.boot = "a-clone"; }),
+         true},
         {"a game that holds another folder on the same disk, of which this is the player's copy",
          with([](Holder& record) { ++record.folder.number; }), false},
-        {"another computer's, not refreshed within its time", onLaptop(now - fresh - 1), false},
-        {"another computer's, from well ahead of this clock", onLaptop(now + fresh + 1), false},
+        {"another computer's, not refreshed within its time", onLaptop(now), false, fresh + seconds(1)},
+        {"another computer's, stamped well after the disk's now", onLaptop(now), false, -fresh - seconds(1)},
+        {"a game in another container, refreshed within its time", with([](Holder& record) {
+             ++record.processes.number;
+             record.process = 2;
+         }),
+         true, fresh - seconds(30)},
+        {"a game in another container, not refreshed within its time",
+         with([](Holder& record) { ++record.processes.number; }), false, fresh + seconds(1)},
+        {"an older game's record, which names no processes, of a game that still runs", FirstFormOf(text), true,
+         2 * fresh},
+        {"an older game's record of another computer, not refreshed within its time", FirstFormOf(onLaptop(now)), false,
+         fresh + seconds(1)},
         {"an older game's empty lock file", "", false},
         {"a record cut short", text.substr(0, text.size() - 3), false},
-        {"a record of a later form", "solvarra folder holder 2" + text.substr(text.find('\n')), false},
+        {"a record of a later form", "solvarra folder holder 3" + text.substr(text.find('\n')), false},
         {"a record with more in it", text + "more 1\n", false},
+        {"a lock file far larger than a record", text + std::string(1 << 20, 'x'), false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Record(data, each.record);
+        StampLockFile(data, each.age);
         const std::map<std::string, std::string> before = FilesIn(data);
         {
             const std::unique_ptr<DesktopPlatform> game = Start(data);
@@ -192,7 +246,7 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
     }
 }
 
-TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteItsOwnStopsTheSaves) {
+TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveWhateverItsWritersClockSaid) {
     SaveAt(data, "day 5");
     const std::unique_ptr<DesktopPlatform> game = Start(data);
     ASSERT_TRUE(NamesThisGame(data));
@@ -200,26 +254,112 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveAndAnotherGameThatWroteIts
     Holder old = Holder::Read(LockIn(data)).value();
     old.written = 1;
     Record(data, old.Text());
+    StampLockFile(data, 2 * Holder::kFresh);
     EXPECT_TRUE(Saves(*game, "day 6"));
     const std::optional<Holder> refreshed = Holder::Read(LockIn(data));
     ASSERT_TRUE(refreshed);
     EXPECT_GE(refreshed->written, Holder::SecondsNow() - 5);
+    EXPECT_LT(fs::file_time_type::clock::now() - fs::last_write_time(data + "/game.lock"), std::chrono::seconds(5));
     EXPECT_THAT(failures, testing::IsEmpty());
-    // On a disk of its own, a lock file that the player has emptied is only written again.
-    Record(data, "");
-    EXPECT_TRUE(Saves(*game, "day 6"));
-    EXPECT_TRUE(NamesThisGame(data));
+}
 
-    // A game that started at the same moment through a view wrote its own record last: this one gives way.
+TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSaysWhichOtherGameUsesOrUsedTheFolder) {
+    const Holder self = Holder::Self(IdentityAt(folder.Path()).value_or(FileIdentity{})).value();
+    const auto another = [&](const std::function<void(Holder&)>& change) {
+        Holder record = self;
+        record.host += "-laptop";
+        record.boot = "0c9f5e8e-laptop";
+        change(record);
+        return record.Text();
+    };
     const Child other = Waiting();
-    const std::string theirs = Holder::Of(other.Process(), {}).value().Text();
-    Record(data, theirs);
-    EXPECT_FALSE(Saves(*game, "day 7"));
-    EXPECT_FALSE(Saves(*game, "day 8"));
-    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderInUse)) << "told once";
-    EXPECT_EQ(DayIn(data), "day 6");
-    EXPECT_EQ(LockIn(data), theirs);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game holds")));
+    // What another game leaves in the lock file once it has played on the folder, as while this one was paused.
+    const struct {
+        const char* name;
+        std::string left;
+        WriteProblem problem = WriteProblem::FolderTakenOver;
+        const char* logged = "another game has used";
+    } ways[] = {
+        {"emptied by another game that has ended", ""},
+        {"another computer's record, not refreshed within its time", another([](Holder&) {})},
+        {"the record of a game of this computer that has ended", another([&](Holder& record) {
+             record.host = self.host;
+             record.boot = self.boot;
+             record.process = Ended();
+         })},
+        {"anything else", "not a record\n"},
+        // As where a game that started at the same moment through a view wrote its own record last: this one gives
+        // way.
+        {"the record of another game that still runs", Holder::Of(other.Process(), {}).value().Text(),
+         WriteProblem::FolderInUse, "another game holds"},
+    };
+    for (const auto& [name, left, problem, logged] : ways) {
+        SCOPED_TRACE(name);
+        fs::remove_all(data);
+        failures.clear();
+        SaveAt(data, "day 5");
+        const std::unique_ptr<DesktopPlatform> game = Start(data);
+        ASSERT_TRUE(Saves(*game, "day 6"));
+        // The other game's days.
+        SaveAt(data, "day 8");
+        Record(data, left);
+        StampLockFile(data, Holder::kFresh + std::chrono::seconds(1));
+        EXPECT_FALSE(Saves(*game, "day 7"));
+        EXPECT_FALSE(Saves(*game, "day 8 of this game"));
+        EXPECT_THAT(failures, ElementsAre(problem)) << "told once";
+        EXPECT_EQ(DayIn(data), "day 8");
+        EXPECT_EQ(LockIn(data), left);
+        EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr(logged)));
+    }
+}
+
+TEST_F(FolderHolder, AGamePausedWhileAnotherPlayedOnItsFolderSavesNothingOnceItRunsAgain) {
+    SaveAt(data, "day 5");
+    Child paused(
+        [&]() -> int {
+            const std::unique_ptr<DesktopPlatform> game = Start(data);
+            if (!Saves(*game, "day 6")) return 1;
+            // As a laptop that sleeps.
+            ::raise(SIGSTOP);
+            if (Saves(*game, "day 7")) return 2;
+            return failures == std::vector{WriteProblem::FolderTakenOver} ? 0 : 3;
+        },
+        kInTime);
+    bool stopped = false;
+    for (int wait = 0; wait < 500 && !stopped; ++wait) {
+        const std::string stat = ReadFile(Format("/proc/{0}/stat", paused.Process())).value_or("");
+        stopped = stat.find(") T ") != std::string::npos;
+        if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(stopped);
+    // Meanwhile another game, from another computer say, took the folder as one whose game had ended, played on and
+    // quit, emptying the lock file.
+    SaveAt(data, "day 8");
+    Record(data, "");
+    ::kill(paused.Process(), SIGCONT);
+    EXPECT_EQ(paused.Wait(), ChildEnd::Exit(0));
+    EXPECT_EQ(DayIn(data), "day 8");
+    EXPECT_EQ(LockIn(data), "");
+}
+
+TEST_F(FolderHolder, AStartOnAFullDiskPlaysTheSavedGameWritesNothingAndTriesAgainAtEachSave) {
+    SaveAt(data, "day 5");
+    std::optional<Saboteur> full;
+    full.emplace("write", ENOSPC);
+    const std::unique_ptr<DesktopPlatform> game = Start(data);
+    EXPECT_EQ(game->Store().Get("SaveData"), "day 5");
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::DiskFull)) << "told at the start";
+    EXPECT_FALSE(Saves(*game, "day 6"));
+    EXPECT_EQ(DayIn(data), "day 5");
+    EXPECT_EQ(LockIn(data), "");
+    // Room again: the next save writes the record, and then the game.
+    full.reset();
+    EXPECT_TRUE(Saves(*game, "day 7"));
+    EXPECT_EQ(DayIn(data), "day 7");
+    EXPECT_TRUE(NamesThisGame(data));
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::DiskFull)) << "told once";
+    EXPECT_EQ(writtenAgain, 1);
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("No space left on device")));
 }
 
 TEST_F(FolderHolder, AFolderRenamedToANameThatEndsAsARemovedOnesIsSavedInWhereItIs) {
@@ -234,6 +374,31 @@ TEST_F(FolderHolder, AFolderRenamedToANameThatEndsAsARemovedOnesIsSavedInWhereIt
     EXPECT_THAT(madeAnew, testing::IsEmpty());
     EXPECT_THAT(moves, ElementsAre(fs::canonical(renamed).string()));
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is no longer the folder that the game holds")));
+}
+
+TEST_F(FolderHolder, AFolderWhoseDiskIsDetachedAndMountedAgainIsNeverSaidToBeWhereNoPathReaches) {
+    if (RunChild([] { return ::unshare(CLONE_NEWNS) == 0 ? 0 : 1; }) != ChildEnd::Exit(0)) {
+        GTEST_SKIP() << "this machine gives the tests no mounts of their own";
+    }
+    EXPECT_TRUE(StepsHold(
+        {"the disk is mounted", "the game saves there", "it is detached and another mounted in its place",
+         "the game saves on in its own folder", "and says nothing of a new place"},
+        [&](const StepCheck& check) {
+            const std::string disk = folder.Path() + "/disk";
+            fs::create_directories(disk);
+            check(::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  ::mount("game", disk.c_str(), "tmpfs", 0, nullptr) == 0);
+            const std::unique_ptr<DesktopPlatform> game = Start(disk + "/s");
+            check(Saves(*game, "day 5"));
+            // As a view is mounted anew: the folder that the game holds keeps a name of its own, "/s", which no path
+            // reaches.
+            check(::umount2(disk.c_str(), MNT_DETACH) == 0 &&
+                  ::mount("other", disk.c_str(), "tmpfs", 0, nullptr) == 0 &&
+                  ::mkdir((disk + "/s").c_str(), 0700) == 0);
+            check(Saves(*game, "day 6"));
+            check(moves.empty() && failures.empty() && log.TakeLines().empty());
+        },
+        kInTime));
 }
 
 TEST_F(FolderHolder, AFolderDeletedAndMadeAnewEmptyByThePlayerTakesTheWholeGame) {
@@ -282,17 +447,21 @@ TEST_F(FolderHolder, AFolderThatCouldNotBeMadeAnewIsTriedAgainAtEachSave) {
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("was removed"), HasSubstr("is made anew")));
 }
 
-TEST_F(FolderHolder, OnALocalDiskALockFileThatCannotBeTakenAgainStopsNoSave) {
+TEST_F(FolderHolder, AFolderAtTheLockFilesNameIsSetAsideAndTheNameTakenAnew) {
     const std::unique_ptr<DesktopPlatform> game = Start(data);
     ASSERT_TRUE(Saves(*game, "day 5"));
     fs::remove(data + "/game.lock");
     fs::create_directory(data + "/game.lock");
+    std::ofstream(data + "/game.lock/the player's") << "kept";
     EXPECT_TRUE(Saves(*game, "day 6"));
     EXPECT_TRUE(Saves(*game, "day 7"));
     EXPECT_EQ(DayIn(data), "day 7");
+    EXPECT_TRUE(NamesThisGame(data));
+    EXPECT_EQ(ReadFile(data + "/game.lock.damaged-1/the player's"), "kept");
     EXPECT_THAT(failures, testing::IsEmpty());
     const HoldingGame second(data);
-    EXPECT_FALSE(second.Holds()) << "the folder's own lock still keeps another game out";
+    EXPECT_FALSE(second.Holds());
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is set aside as game.lock.damaged-1")));
 }
 
 /// A view of a folder in user space that passes no locks on, as bindfs gives it, for as long as this lives.
@@ -347,8 +516,6 @@ bool IsOnPath(const std::string& program) {
     }
     return false;
 }
-
-constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
 
 /// Games on a folder and on a view of it.
 class FolderThroughAView : public FolderHolder {
@@ -429,29 +596,26 @@ TEST_F(FolderThroughAView, AnotherFolderPutInThePlaceOfTheOneThatTheViewFollowsI
                                              HasSubstr("is the folder that the game holds again")));
 }
 
-TEST_F(FolderThroughAView, AFolderWhoseLockFileNoLongerNamesThisGameIsNotWrittenUntilItDoesAgain) {
+TEST_F(FolderThroughAView, AGameWhoseRecordHasGoneFromTheLockFileSeenThroughTheViewSavesNothingMore) {
     const std::string mine = real + "/m";
     SaveAt(mine, "day 4");
     const std::unique_ptr<DesktopPlatform> game = Start(seen + "/m");
     ASSERT_TRUE(Saves(*game, "day 5"));
-    // What a view that tells no file from another shows where another save is put in the folder's place: the record
-    // of the game that last played that one.
+    // The record of a game that has played on the folder since, through the folder itself.
     const std::string own = LockIn(mine);
     Holder earlier = Holder::Read(own).value();
     earlier.process = Ended();
     Record(mine, earlier.Text());
     EXPECT_FALSE(Saves(*game, "day 6"));
     EXPECT_FALSE(Saves(*game, "day 7"));
-    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderReplaced)) << "told once";
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderTakenOver)) << "told once";
     EXPECT_EQ(DayIn(mine), "day 5");
     EXPECT_EQ(LockIn(mine), earlier.Text());
-
+    // Its own record back changes nothing: what another game saved meanwhile is never written over.
     Record(mine, own);
-    EXPECT_TRUE(Saves(*game, "day 8"));
-    EXPECT_EQ(DayIn(mine), "day 8");
-    EXPECT_EQ(writtenAgain, 1);
-    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("no longer names this game"),
-                                             HasSubstr("is the folder that the game holds again")));
+    EXPECT_FALSE(Saves(*game, "day 8"));
+    EXPECT_EQ(DayIn(mine), "day 5");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));
 }
 
 TEST_F(FolderThroughAView, AFolderDeletedThroughTheViewIsMadeAnewWithTheWholeGame) {

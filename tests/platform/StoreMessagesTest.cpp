@@ -125,6 +125,10 @@ TEST_P(StoreMessages, TheFolderMovedRemovedTakenOrNotHeld) {
     Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
     platform.watch.NotWritten(platform.store, {WriteProblem::FolderInUse, moved});
     Tells("SaveFailed_InUse", Localize("SystemMessage_SaveFailed_InUse", OutsideText{moved}));
+    platform.watch.Written(platform.store);
+    Tells("SavedAgain", Localize("SystemMessage_SavedAgain"));
+    platform.watch.NotWritten(platform.store, {WriteProblem::FolderTakenOver, std::string(kFolder)});
+    Tells("SaveFailed_TakenOver", Localize("SystemMessage_SaveFailed_TakenOver", OutsideText{kFolder}));
 }
 
 TEST_P(StoreMessages, TheBackupOfferedWhileTheSavedGameCannotBeRead) {
@@ -152,6 +156,7 @@ TEST_P(StoreMessages, APictureInAFolderThatTheGameCannotWriteNow) {
     const std::pair<WriteProblem, const char*> kWhy[] = {
         {WriteProblem::FolderRemoved, "PictureNotSaved_FolderRemoved"},
         {WriteProblem::FolderInUse, "PictureNotSaved_InUse"},
+        {WriteProblem::FolderTakenOver, "PictureNotSaved_TakenOver"},
         {WriteProblem::FolderNotHeld, "PictureNotSaved_NotHeld"},
         {WriteProblem::FolderReplaced, "PictureNotSaved_FolderReplaced"},
     };

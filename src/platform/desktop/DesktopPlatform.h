@@ -57,6 +57,9 @@ public:
         m_answers.Deliver();
         m_folder.Refresh();
     }
+    /// Names this game in its folder's lock file again where that is due, whether or not the game takes steps: a
+    /// minimised window takes none, and its record must not go stale while it is open.
+    void RefreshFolder() { m_folder.Refresh(); }
 
 private:
     DesktopSettings m_settings;

@@ -20,20 +20,6 @@ namespace {
 constexpr std::size_t kUniquePart = 6;
 constexpr std::string_view kUniqueLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-bool WriteAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        // A file that takes nothing more would take nothing however often it is asked: it has no room.
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 /// Logs the failed step and answers its errno.
 int Fail(std::string_view step, const OpenFolder& folder, std::string_view name) {
     const int error = errno;
@@ -72,14 +58,7 @@ std::string UniquePart() {
 /// errno of the step that failed, which the clearing up after it cannot change, or 0.
 int WriteTemporary(const OpenFolder& folder, const std::string& name, std::string_view content,
                    std::string& temporary) {
-    Descriptor file;
-    // A name that is taken already is never opened: another one is tried.
-    for (int attempt = 0; attempt < 100 && !file.IsOpen(); ++attempt) {
-        temporary = name + std::string(kTemporaryMark) + UniquePart();
-        file = Descriptor(
-            ::openat(folder.Number(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.IsOpen() && errno != EEXIST) break;
-    }
+    const Descriptor file = MakeTemporary(folder, name, temporary);
     if (file.IsOpen() && WriteAll(file.Number(), content) && ::fsync(file.Number()) == 0) return 0;
     const int error = Fail("write", folder, temporary);
     if (file.IsOpen()) folder.Remove(temporary);
@@ -87,6 +66,32 @@ int WriteTemporary(const OpenFolder& folder, const std::string& name, std::strin
 }
 
 }  // namespace
+
+bool WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        // A file that takes nothing more would take nothing however often it is asked: it has no room.
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+Descriptor MakeTemporary(const OpenFolder& folder, const std::string& name, std::string& temporary) {
+    Descriptor file;
+    // A name that is taken already is never opened: another one is tried.
+    for (int attempt = 0; attempt < 100 && !file.IsOpen(); ++attempt) {
+        temporary = name + std::string(kTemporaryMark) + UniquePart();
+        file = Descriptor(
+            ::openat(folder.Number(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.IsOpen() && errno != EEXIST) break;
+    }
+    return file;
+}
 
 WriteResult ReplaceFile(const OpenFolder& folder, const std::string& name, std::string_view content) {
     std::string temporary;

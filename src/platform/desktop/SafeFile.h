@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "platform/StoreWatch.h"
+#include "platform/desktop/OpenFolder.h"
 
 namespace solvarra {
-
-class OpenFolder;
 
 /// How a write went: true if it worked, else the errno of the step that failed.
 struct WriteResult {
@@ -18,6 +17,14 @@ struct WriteResult {
 
 /// What follows a file's name in the names of its temporary files, before the part that makes each unique.
 inline constexpr std::string_view kTemporaryMark = ".new-";
+
+/// Writes all of the content where the file is at, however little each write takes; false with errno set where it
+/// cannot.
+bool WriteAll(int file, std::string_view content);
+
+/// A new file beside the file of that name, of a name that no other writer shares, readable by the user alone and
+/// opened for reading and writing; `temporary` is set to its name. Not open, with errno set, where none can be made.
+Descriptor MakeTemporary(const OpenFolder& folder, const std::string& name, std::string& temporary);
 
 /// Replaces the file of that name in the folder so that, whenever the power fails, it is either the old one or the new
 /// one. The new content goes into a temporary file of its own, of a name that no other writer shares, made anew beside

@@ -88,6 +88,7 @@ void GameManager::WatchSaves() {
                 case WriteProblem::FolderNotHeld: return "SystemMessage_SaveFailed_NotHeld";
                 case WriteProblem::FolderRemoved: return "SystemMessage_SaveFailed_FolderRemoved";
                 case WriteProblem::FolderInUse: return "SystemMessage_SaveFailed_InUse";
+                case WriteProblem::FolderTakenOver: return "SystemMessage_SaveFailed_TakenOver";
                 case WriteProblem::FolderReplaced: return "SystemMessage_SaveFailed_FolderReplaced";
                 case WriteProblem::FolderNotWritable: break;
             }
