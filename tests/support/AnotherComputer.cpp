@@ -253,7 +253,8 @@ DrivenGame::DrivenGame(const std::string& folder, Options options) {
     if (m_errors < 0) return;
     ::unlink(errors);
     if (!program || !pipes.Open()) return;
-    if (options.clockAhead.count() != 0) {
+    const bool ownClock = options.clockAhead.count() != 0 || options.clockFaster != 1;
+    if (ownClock) {
         if (!fakeTime) return;
         options.preload.push_back(*fakeTime);
     }
@@ -268,12 +269,14 @@ DrivenGame::DrivenGame(const std::string& folder, Options options) {
                 std::string preload;
                 for (const std::string& library : options.preload) preload += (preload.empty() ? "" : ":") + library;
                 if (!preload.empty()) ::setenv("LD_PRELOAD", preload.c_str(), 1);
-                if (const long long ahead = options.clockAhead.count(); ahead != 0) {
-                    ::setenv("FAKETIME", Format("{0}{1}s", ahead > 0 ? "+" : "", ahead).c_str(), 1);
-                    // The times that the file system stamps on files are its own, as on another computer, and the
-                    // game's steady clock goes on as it does.
+                if (ownClock) {
+                    const long long ahead = options.clockAhead.count();
+                    const std::string faster = options.clockFaster != 1 ? Format(" x{0}", options.clockFaster) : "";
+                    ::setenv("FAKETIME", Format("{0}{1}s{2}", ahead >= 0 ? "+" : "", ahead, faster).c_str(), 1);
+                    // The times that the file system stamps on files are its own, as on another computer; and where
+                    // the clock only stands elsewhere, the game's steady clock goes on as it does.
                     ::setenv("NO_FAKE_STAT", "1", 1);
-                    ::setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+                    if (options.clockFaster == 1) ::setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
                 }
                 // The sanitizers' runtime would refuse to come after the libraries loaded first.
                 const char* sanitizers = std::getenv("ASAN_OPTIONS");
@@ -306,6 +309,10 @@ std::optional<std::string> DrivenGame::Ask(const std::string& line) {
 bool DrivenGame::GotIn() {
     if (!m_gotIn) m_gotIn = Ask("wait 0").has_value();
     return *m_gotIn;
+}
+
+bool DrivenGame::Steps() {
+    return Ask("wait 0.1").has_value();
 }
 
 bool DrivenGame::Plays(int days) {

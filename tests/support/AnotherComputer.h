@@ -79,6 +79,8 @@ public:
         Computer computer;
         /// Seconds that its clock is ahead of this computer's, or behind where below zero, by libfaketime.
         std::chrono::seconds clockAhead{0};
+        /// How many times faster than this computer's its clocks run, its steady clock too, also by libfaketime.
+        int clockFaster = 1;
         /// Libraries loaded into it before any other.
         std::vector<std::string> preload;
     };
@@ -89,6 +91,8 @@ public:
 
     /// It got into the folder and plays: it did not end at its start as one does that finds the game already running.
     bool GotIn();
+    /// Runs the game for a moment of its own time, as it runs many times a second.
+    bool Steps();
     /// Plays that many days with the driver's robot, which saves along the way.
     bool Plays(int days);
     /// The warnings that it logged since it was last asked.
