@@ -89,10 +89,6 @@ protected:
     }
     void TearDown() override { view.reset(); }
 
-    void SkipUnless(const Computer& computer) {
-        if (std::string why; !CanBe(computer, why)) GTEST_SKIP() << why;
-    }
-
     /// A folder of its own for the next case: the view may keep for a moment what it found at a name that is used
     /// again.
     void NextCase() {
@@ -122,7 +118,7 @@ private:
 };
 
 TEST_F(TwoGames, AGameStoppedLongerThanItsRecordLastsSavesNothingOverTheDaysOfTheGameThatTookTheFolderAndIsTold) {
-    SkipUnless(kLaptop);
+    if (const std::string lacks = WhatItLacksFor(kLaptop); !lacks.empty()) GTEST_SKIP() << lacks;
     for (const bool otherQuits : {true, false}) {
         SCOPED_TRACE(otherQuits ? "the other game has quit, emptying the lock file" : "the other game still plays");
         NextCase();
@@ -158,7 +154,7 @@ TEST_F(TwoGames, AComputerOfTheSameNameIsKeptOutWhileTheGameThatHoldsTheFolderPl
     };
     for (const auto& each : computers) {
         SCOPED_TRACE(each.name);
-        SkipUnless(each.computer);
+        if (const std::string lacks = WhatItLacksFor(each.computer); !lacks.empty()) GTEST_SKIP() << lacks;
         NextCase();
         PlayingGame first(onReal);
         ASSERT_TRUE(first.GotIn());
@@ -181,7 +177,7 @@ TEST_F(TwoGames, AComputerOfTheSameNameIsKeptOutWhileTheGameThatHoldsTheFolderPl
 
 TEST_F(TwoGames, AGameWithProcessesOfItsOwnAndOneWithoutKeepEachOtherOut) {
     const Computer container = {.ownProcesses = true};
-    SkipUnless(container);
+    if (const std::string lacks = WhatItLacksFor(container); !lacks.empty()) GTEST_SKIP() << lacks;
     const struct {
         const char* name;
         Computer first;
@@ -270,7 +266,7 @@ TEST_F(TwoGames, WhateverStandsAtTheLockFilesNameAPlayersGameThroughAViewIsKeptO
 TEST_F(TwoGames, AComputerWhoseClockIsAheadOrBehindIsKeptOutWhileTheGamePlays) {
     if (!DrivenGame::Program()) GTEST_SKIP() << "the game program is not built";
     if (!DrivenGame::FakeTime()) GTEST_SKIP() << "libfaketime is not installed";
-    SkipUnless(kLaptop);
+    if (const std::string lacks = WhatItLacksFor(kLaptop); !lacks.empty()) GTEST_SKIP() << lacks;
     for (const std::chrono::seconds ahead : {-600s, -360s, 60s, 360s, 600s}) {
         SCOPED_TRACE(testing::Message() << "a clock " << ahead.count() << " s ahead");
         NextCase();
@@ -297,7 +293,7 @@ TEST_F(TwoGames, AComputerWhoseClockIsAheadOrBehindIsKeptOutWhileTheGamePlays) {
 TEST_F(TwoGames, AGameKilledOnAComputerWhoseClockIsAheadKeepsAnotherOutOnlyWhileItsRecordLasts) {
     if (!DrivenGame::Program()) GTEST_SKIP() << "the game program is not built";
     if (!DrivenGame::FakeTime()) GTEST_SKIP() << "libfaketime is not installed";
-    SkipUnless(kLaptop);
+    if (const std::string lacks = WhatItLacksFor(kLaptop); !lacks.empty()) GTEST_SKIP() << lacks;
     {
         DrivenGame killed(onView, {.computer = kLaptop, .clockAhead = Holder::kFresh - 1s});
         ASSERT_TRUE(killed.GotIn());
@@ -331,6 +327,58 @@ TEST(AFileSystemWithoutLocks, KeepsASecondStartOnThisComputerOutByTheRecordAlone
     const std::map<std::string, std::string> left = FilesIn(data);
     first.Plays(1);
     EXPECT_THAT(ChangedSince(left, data), testing::IsEmpty()) << "the second game's days stay";
+}
+
+/// Games on a folder of this computer and on the same folder through sshfs, as from a computer that reaches a home
+/// here.
+class ThroughSshfs : public testing::Test {
+protected:
+    void SetUp() override {
+        sshfs.emplace(real, seen);
+        if (!sshfs->IsMounted()) GTEST_SKIP() << sshfs->Why();
+    }
+    void TearDown() override { sshfs.reset(); }
+
+    TemporaryFolder folder;
+    const std::string real = folder.Path() + "/real";
+    const std::string seen = folder.Path() + "/sshfs";
+    std::optional<SshView> sshfs;
+    std::vector<SaveMade> saves;
+};
+
+TEST_F(ThroughSshfs, AGameWhoseFolderIsRemovedOnTheServerMakesItAnewWithItsRecordBeforeAnySave) {
+    PlayingGame first(seen + "/s");
+    ASSERT_TRUE(first.GotIn());
+    saves.push_back({'A', "day 5", first.Saves("day 5")});
+    fs::remove_all(real + "/s");
+    saves.push_back({'A', "day 5 again", first.Saves("day 5 again")});
+    {
+        PlayingGame other(real + "/s");
+        EXPECT_FALSE(other.GotIn()) << "the folder made anew is held by the game that made it";
+        if (other.GotIn()) {
+            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
+            EXPECT_TRUE(other.Quits());
+        }
+    }
+    saves.push_back({'A', "day 6", first.Saves("day 6")});
+    EXPECT_TRUE(NoGameUndidAnother(saves));
+}
+
+TEST_F(ThroughSshfs, AnotherComputersGameIsKeptOutWhileTheGameHerePlays) {
+    if (const std::string lacks = WhatItLacksFor(kLaptop); !lacks.empty()) GTEST_SKIP() << lacks;
+    PlayingGame first(real + "/s");
+    ASSERT_TRUE(first.GotIn());
+    saves.push_back({'A', "day 5", first.Saves("day 5")});
+    {
+        PlayingGame other(seen + "/s", {.computer = kLaptop});
+        EXPECT_FALSE(other.GotIn());
+        if (other.GotIn()) {
+            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
+            EXPECT_TRUE(other.Quits());
+        }
+    }
+    saves.push_back({'A', "day 6", first.Saves("day 6")});
+    EXPECT_TRUE(NoGameUndidAnother(saves));
 }
 
 }  // namespace

@@ -163,16 +163,11 @@ struct Pipes {
 
 }  // namespace
 
-bool CanBe(const Computer& computer, std::string& why) {
-    if (::geteuid() != 0) {
-        why = "only root can show a process another computer";
-        return false;
-    }
+std::string WhatItLacksFor(const Computer& computer) {
+    if (::geteuid() != 0) return "only root can show a process another computer";
     const ChildEnd end =
         RunChild([&] { return RunOn(computer, false, [] { return 0; }); }, {.limit = std::chrono::seconds(10)});
-    if (end == ChildEnd::Exit(0)) return true;
-    why = "this machine cannot give a process name spaces of its own";
-    return false;
+    return end == ChildEnd::Exit(0) ? "" : "this machine cannot give a process name spaces of its own";
 }
 
 PlayingGame::PlayingGame(const std::string& folder, Options options) {

@@ -31,8 +31,8 @@ struct Computer {
     bool ownProcesses = false;
 };
 
-/// Whether this machine can show a process that computer; where not, `why` says what it lacks.
-bool CanBe(const Computer& computer, std::string& why);
+/// What this machine lacks to show a process that computer; nothing where it can.
+std::string WhatItLacksFor(const Computer& computer);
 
 /// A game that plays on a data folder, in a process of its own on `computer`, and saves when the test says so. It quits
 /// as a game quits, or is killed with its owner.
