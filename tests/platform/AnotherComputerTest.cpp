@@ -74,6 +74,34 @@ void AgeRecord(const std::string& folder, std::chrono::seconds age) {
     ::utimensat(AT_FDCWD, lock.c_str(), times, 0);
 }
 
+/// A first game plays on its folder and saves; then, after `meanwhile`, another tries to get in through `theirs`, and
+/// where it does, plays two days and quits; then the first saves again. The other must be kept out, nothing must change
+/// meanwhile, and no game may undo another's days.
+void ExpectKeptOut(const std::string& mine, const PlayingGame::Options& first, const std::string& theirs,
+                   const PlayingGame::Options& other, const std::function<void(PlayingGame&)>& meanwhile = {}) {
+    std::vector<SaveMade> saves;
+    PlayingGame playing(mine, first);
+    ASSERT_TRUE(playing.GotIn());
+    saves.push_back({'A', "day 5", playing.Saves("day 5")});
+    if (meanwhile) {
+        meanwhile(playing);
+        saves.push_back({'A', "day 5 again", playing.Saves("day 5 again")});
+    }
+    const std::map<std::string, std::string> before = FilesIn(mine);
+    {
+        PlayingGame second(theirs, other);
+        EXPECT_FALSE(second.GotIn()) << "the game that plays keeps it out";
+        if (second.GotIn()) {
+            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, second.Saves(day)});
+            EXPECT_TRUE(second.Quits());
+        } else {
+            EXPECT_THAT(ChangedSince(before, mine), testing::IsEmpty()) << "nothing changes";
+        }
+    }
+    saves.push_back({'A', "day 6", playing.Saves("day 6")});
+    EXPECT_TRUE(NoGameUndidAnother(saves));
+}
+
 /// Two games on one folder: one that plays on it, and another that reaches it from elsewhere, a view of it in user
 /// space, which keeps the system's locks to itself as a second computer's network client does. Only the record in the
 /// lock file can keep them apart, and each game's days must stay its own.
@@ -156,22 +184,7 @@ TEST_F(TwoGames, AComputerOfTheSameNameIsKeptOutWhileTheGameThatHoldsTheFolderPl
         SCOPED_TRACE(each.name);
         if (const std::string lacks = WhatItLacksFor(each.computer); !lacks.empty()) GTEST_SKIP() << lacks;
         NextCase();
-        PlayingGame first(onReal);
-        ASSERT_TRUE(first.GotIn());
-        saves.push_back({'A', "day 5", first.Saves("day 5")});
-        const std::map<std::string, std::string> before = FilesIn(onReal);
-        {
-            PlayingGame other(onView, {.computer = each.computer});
-            EXPECT_FALSE(other.GotIn()) << "a record just written is of a game that plays";
-            if (other.GotIn()) {
-                PlaysAndQuits(other, 'B');
-            }
-        }
-        if (saves.size() == 1) {
-            EXPECT_THAT(ChangedSince(before, onReal), testing::IsEmpty()) << "nothing changes";
-        }
-        saves.push_back({'A', "day 6", first.Saves("day 6")});
-        EXPECT_TRUE(NoGameUndidAnother(saves));
+        ExpectKeptOut(onReal, {}, onView, {.computer = each.computer});
     }
 }
 
@@ -189,22 +202,7 @@ TEST_F(TwoGames, AGameWithProcessesOfItsOwnAndOneWithoutKeepEachOtherOut) {
     for (const auto& each : ways) {
         SCOPED_TRACE(each.name);
         NextCase();
-        PlayingGame first(onReal, {.computer = each.first});
-        ASSERT_TRUE(first.GotIn());
-        saves.push_back({'A', "day 5", first.Saves("day 5")});
-        const std::map<std::string, std::string> before = FilesIn(onReal);
-        {
-            PlayingGame other(onView, {.computer = each.other});
-            EXPECT_FALSE(other.GotIn());
-            if (other.GotIn()) {
-                PlaysAndQuits(other, 'B');
-            }
-        }
-        if (saves.size() == 1) {
-            EXPECT_THAT(ChangedSince(before, onReal), testing::IsEmpty()) << "nothing changes";
-        }
-        saves.push_back({'A', "day 6", first.Saves("day 6")});
-        EXPECT_TRUE(NoGameUndidAnother(saves));
+        ExpectKeptOut(onReal, {.computer = each.first}, onView, {.computer = each.other});
     }
 }
 
@@ -243,23 +241,12 @@ TEST_F(TwoGames, WhateverStandsAtTheLockFilesNameAPlayersGameThroughAViewIsKeptO
         ASSERT_EQ(::chown(onReal.c_str(), player, static_cast<gid_t>(-1)), 0);
         const std::string lock = onReal + "/game.lock";
         if (!way.whileItRuns) way.put(lock);
-        PlayingGame first(onReal, {.asPlayer = true});
-        ASSERT_TRUE(first.GotIn());
-        saves.push_back({'A', "day 5", first.Saves("day 5")});
-        if (way.whileItRuns) {
+        const auto putWhileItRuns = [&](PlayingGame&) {
             fs::remove_all(lock);
             way.put(lock);
-            saves.push_back({'A', "day 5 again", first.Saves("day 5 again")});
-        }
-        {
-            PlayingGame other(onView, {.asPlayer = true});
-            EXPECT_FALSE(other.GotIn());
-            if (other.GotIn()) {
-                PlaysAndQuits(other, 'B');
-            }
-        }
-        saves.push_back({'A', "day 6", first.Saves("day 6")});
-        EXPECT_TRUE(NoGameUndidAnother(saves));
+        };
+        ExpectKeptOut(onReal, {.asPlayer = true}, onView, {.asPlayer = true},
+                      way.whileItRuns ? std::function<void(PlayingGame&)>(putWhileItRuns) : nullptr);
     }
 }
 
@@ -343,42 +330,15 @@ protected:
     const std::string real = folder.Path() + "/real";
     const std::string seen = folder.Path() + "/sshfs";
     std::optional<SshView> sshfs;
-    std::vector<SaveMade> saves;
 };
 
 TEST_F(ThroughSshfs, AGameWhoseFolderIsRemovedOnTheServerMakesItAnewWithItsRecordBeforeAnySave) {
-    PlayingGame first(seen + "/s");
-    ASSERT_TRUE(first.GotIn());
-    saves.push_back({'A', "day 5", first.Saves("day 5")});
-    fs::remove_all(real + "/s");
-    saves.push_back({'A', "day 5 again", first.Saves("day 5 again")});
-    {
-        PlayingGame other(real + "/s");
-        EXPECT_FALSE(other.GotIn()) << "the folder made anew is held by the game that made it";
-        if (other.GotIn()) {
-            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
-            EXPECT_TRUE(other.Quits());
-        }
-    }
-    saves.push_back({'A', "day 6", first.Saves("day 6")});
-    EXPECT_TRUE(NoGameUndidAnother(saves));
+    ExpectKeptOut(seen + "/s", {}, real + "/s", {}, [&](PlayingGame&) { fs::remove_all(real + "/s"); });
 }
 
 TEST_F(ThroughSshfs, AnotherComputersGameIsKeptOutWhileTheGameHerePlays) {
     if (const std::string lacks = WhatItLacksFor(kLaptop); !lacks.empty()) GTEST_SKIP() << lacks;
-    PlayingGame first(real + "/s");
-    ASSERT_TRUE(first.GotIn());
-    saves.push_back({'A', "day 5", first.Saves("day 5")});
-    {
-        PlayingGame other(seen + "/s", {.computer = kLaptop});
-        EXPECT_FALSE(other.GotIn());
-        if (other.GotIn()) {
-            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
-            EXPECT_TRUE(other.Quits());
-        }
-    }
-    saves.push_back({'A', "day 6", first.Saves("day 6")});
-    EXPECT_TRUE(NoGameUndidAnother(saves));
+    ExpectKeptOut(real + "/s", {}, seen + "/s", {.computer = kLaptop});
 }
 
 }  // namespace
