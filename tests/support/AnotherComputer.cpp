@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -317,14 +318,9 @@ bool DrivenGame::Plays(int days) {
 
 std::vector<std::string> DrivenGame::Log() {
     const std::optional<std::string> answer = Ask("log");
-    if (!answer) return {};
-    std::vector<std::string> lines;
-    // Each warning is a string in the answer's list; the game's warnings hold no quotes of their own that matter here.
-    for (std::size_t start = answer->find("\"warning: "); start != std::string::npos;
-         start = answer->find("\"warning: ", start + 1)) {
-        lines.push_back(answer->substr(start + 1, answer->find('"', start + 1) - start - 1));
-    }
-    return lines;
+    const nlohmann::json told = nlohmann::json::parse(answer.value_or(""), nullptr, false);
+    if (!told.is_object() || !told.contains("log")) return {"no answer"};
+    return told["log"].get<std::vector<std::string>>();
 }
 
 bool DrivenGame::Quits() {

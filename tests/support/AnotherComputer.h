@@ -95,7 +95,7 @@ public:
     bool Steps();
     /// Plays that many days with the driver's robot, which saves along the way.
     bool Plays(int days);
-    /// The warnings that it logged since it was last asked.
+    /// The warnings and errors that it logged since it was last asked.
     std::vector<std::string> Log();
     /// Quits as the player does; whether it ended well.
     bool Quits();
