@@ -126,12 +126,6 @@ protected:
         saves.clear();
     }
 
-    /// The second game, which got in beside the first, plays two days and quits.
-    void PlaysAndQuits(PlayingGame& game, char name) {
-        for (const char* day : {"day 6", "day 7"}) saves.push_back({name, day, game.Saves(day)});
-        EXPECT_TRUE(game.Quits());
-    }
-
     TemporaryFolder folder;
     const std::string real = folder.Path() + "/real";
     const std::string seen = folder.Path() + "/view";
@@ -158,10 +152,9 @@ TEST_F(TwoGames, AGameStoppedLongerThanItsRecordLastsSavesNothingOverTheDaysOfTh
         AgeRecord(onReal, Holder::kFresh + 100s);
         PlayingGame other(onView, {.computer = kLaptop});
         ASSERT_TRUE(other.GotIn()) << "a record that old is of a game that has ended";
+        for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
         if (otherQuits) {
-            PlaysAndQuits(other, 'B');
-        } else {
-            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
+            EXPECT_TRUE(other.Quits());
         }
         const std::map<std::string, std::string> left = FilesIn(onReal);
         ::kill(first.Process(), SIGCONT);
