@@ -210,7 +210,8 @@ void PlayingGame::Steps() {
 
 std::vector<WriteProblem> PlayingGame::Told() {
     std::vector<WriteProblem> told;
-    for (const std::string_view number : Split(Ask("told"), ' ')) {
+    const std::string answer = Ask("told");
+    for (const std::string_view number : Split(answer, ' ')) {
         if (const std::optional<int> problem = ParseInt(number)) told.push_back(static_cast<WriteProblem>(*problem));
     }
     return told;
