@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "platform/desktop/FileStore.h"
 #include "platform/desktop/LockRecord.h"
 #include "support/AnotherComputer.h"
 #include "support/FolderView.h"
@@ -307,6 +309,66 @@ TEST(AFileSystemWithoutLocks, KeepsASecondStartOnThisComputerOutByTheRecordAlone
     const std::map<std::string, std::string> left = FilesIn(data);
     first.Plays(1);
     EXPECT_THAT(ChangedSince(left, data), testing::IsEmpty()) << "the second game's days stay";
+}
+
+/// A disk of its own at `at`, so small that it can be filled, for as long as this lives.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& at) : m_at(at) {
+        fs::create_directories(m_at);
+        m_mounted = ::mount("tmpfs", m_at.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(m_at.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool IsMounted() const { return m_mounted; }
+    /// Takes all the room that is left into one file.
+    void Fill() {
+        std::ofstream filler(m_at + "/filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+    void Free() { fs::remove(m_at + "/filler"); }
+
+private:
+    std::string m_at;
+    bool m_mounted = false;
+};
+
+TEST(AFullDisk, AtTheStartLetsNoGameWriteOverTheDaysOfAnotherThatGotInMeanwhile) {
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) GTEST_SKIP() << "this machine has no FUSE";
+    if (!IsOnPath("bindfs") || !IsOnPath("fusermount")) GTEST_SKIP() << "bindfs is not installed";
+    const TemporaryFolder folder;
+    const std::string real = folder.Path() + "/real";
+    SmallDisk disk(real);
+    if (!disk.IsMounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    const View view(real, folder.Path() + "/view");
+    if (!view.IsMounted()) GTEST_SKIP() << "the view of the folder could not be mounted";
+    {
+        FileStore earlier(real + "/s/store.json");
+        earlier.Set("SaveData", "day 5");
+        ASSERT_TRUE(earlier.Flush());
+    }
+    // The game's days so far, which the game finds at its start.
+    std::vector<SaveMade> saves = {{'A', "day 5, saved before", true}};
+    disk.Fill();
+    PlayingGame first(real + "/s");
+    ASSERT_TRUE(first.GotIn());
+    saves.push_back({'A', "day 5 again", first.Saves("day 5 again")});
+    {
+        PlayingGame other(folder.Path() + "/view/s");
+        disk.Free();
+        if (other.GotIn()) {
+            for (const char* day : {"day 6", "day 7"}) saves.push_back({'B', day, other.Saves(day)});
+            EXPECT_TRUE(other.Quits());
+        }
+    }
+    saves.push_back({'A', "day 6", first.Saves("day 6")});
+    EXPECT_TRUE(NoGameUndidAnother(saves));
 }
 
 /// Games on a folder of this computer and on the same folder through sshfs, as from a computer that reaches a home
