@@ -4,7 +4,6 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@
 #include "platform/desktop/FileStore.h"
 #include "platform/desktop/GameLock.h"
 #include "support/Child.h"
+#include "support/FolderView.h"
 #include "support/HoldingGame.h"
 #include "support/Saboteur.h"
 
@@ -462,59 +462,6 @@ TEST_F(FolderHolder, AFolderAtTheLockFilesNameIsSetAsideAndTheNameTakenAnew) {
     const HoldingGame second(data);
     EXPECT_FALSE(second.Holds());
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("is set aside as game.lock.damaged-1")));
-}
-
-/// A view of a folder in user space that passes no locks on, as bindfs gives it, for as long as this lives.
-class View {
-public:
-    View(const std::string& real, std::string at) : m_at(std::move(at)) {
-        fs::create_directories(real);
-        fs::create_directories(m_at);
-        m_process.emplace(
-            [&] {
-                // Where the tests end without this, as at their time limit, the view goes too: bindfs unmounts it.
-                ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-                ::execlp("bindfs", "bindfs", "-f", real.c_str(), m_at.c_str(), nullptr);
-                return 127;
-            },
-            ChildOptions{.limit = std::chrono::seconds(0)});
-        for (int wait = 0; wait < 200 && !m_mounted; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const std::optional<FileIdentity> seen = IdentityAt(m_at);
-            const std::optional<FileIdentity> under = IdentityAt(real);
-            m_mounted = seen && under && seen->device != under->device;
-        }
-    }
-    ~View() {
-        // Also with the games' files in it still open.
-        RunChild(
-            [&] {
-                ::execlp("fusermount", "fusermount", "-u", "-z", m_at.c_str(), nullptr);
-                return 127;
-            },
-            {.limit = std::chrono::seconds(10)});
-        m_process.reset();
-    }
-    View(const View&) = delete;
-    View& operator=(const View&) = delete;
-
-    bool IsMounted() const { return m_mounted; }
-
-private:
-    std::string m_at;
-    std::optional<Child> m_process;
-    bool m_mounted = false;
-};
-
-bool IsOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "";
-    while (!folders.empty()) {
-        const std::size_t end = std::min(folders.find(':'), folders.size());
-        if (::access((std::string(folders.substr(0, end)) + "/" + program).c_str(), X_OK) == 0) return true;
-        folders.remove_prefix(std::min(end + 1, folders.size()));
-    }
-    return false;
 }
 
 /// Games on a folder and on a view of it.

@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -92,10 +93,22 @@ class Bench(ProgramTest):
 class RealWindow(ProgramTest):
     """The window is half the size of the canvas, so that it is quick to draw."""
 
-    def start(self, *command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.environment, cwd=self.folder, **options))
+    def start(self, *command, environment=None, **options):
+        process = self.enterContext(subprocess.Popen(command, env=environment or self.environment, cwd=self.folder,
+                                                     **options))
         self.addCleanup(process.terminate)
         return process
+
+    def start_display(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", stdout=subprocess.PIPE, text=True)
+        self.environment.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="none")
+
+    def find_window(self, game):
+        def found():
+            self.assertIsNone(game.poll(), "the game ended before its window showed")
+            return self.run_program("xdotool", "search", "--onlyvisible", "--name", "Solvarra").stdout.strip()
+
+        return self.wait_for("the window", found)
 
     def wait_for(self, what, attempt):
         deadline = time.monotonic() + PATIENCE
@@ -115,11 +128,9 @@ class RealWindow(ProgramTest):
         return red, green, blue
 
     def test_from_the_title_to_the_market_without_sound(self):
-        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", stdout=subprocess.PIPE, text=True)
-        self.environment.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_AUDIODRIVER="none")
+        self.start_display()
         game = self.start(BUILD / "solvarra")
-        window = self.wait_for("the window", lambda: self.run_program(
-            "xdotool", "search", "--onlyvisible", "--name", "Solvarra").stdout.strip())
+        window = self.find_window(game)
         self.run_program("xdotool", "windowsize", "--sync", window, "360", "740")
 
         def step_towards_the_market():
@@ -147,6 +158,31 @@ class RealWindow(ProgramTest):
         self.assertEqual(second.returncode, 0)
         self.assertIsNone(game.poll(), "the first plays on")
         # To SDL this is the same as the window's close button.
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)
+
+    def test_a_minimised_game_goes_on_naming_itself_in_the_lock_file(self):
+        fake_time = next(Path("/usr/lib").glob("*/faketime/libfaketime.so.1"), None)
+        if fake_time is None:
+            self.skipTest("libfaketime is not installed")
+        self.start_display()
+        # The game's clocks run fifty times faster: a second is nearly a minute to it.
+        # The sanitizers' runtime would refuse to come after a library loaded first.
+        sanitizers = ":".join(filter(None, [self.environment.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        game = self.start(BUILD / "solvarra", environment=dict(
+            self.environment, LD_PRELOAD=str(fake_time), FAKETIME="+0 x50", NO_FAKE_STAT="1", ASAN_OPTIONS=sanitizers))
+        window = self.find_window(game)
+        lock = self.folder / "solvarra" / "game.lock"
+        written = lambda: int(re.search(r"^written (\d+)$", lock.read_text(), re.MULTILINE).group(1))
+        first = written()
+        self.wait_for("the record written again while the window shows", lambda: written() > first)
+        # Without a window manager, a window taken off the screen is what the game sees as minimised.
+        self.run_program("xdotool", "windowunmap", "--sync", window)
+        time.sleep(0.5)
+        before = written()
+        time.sleep(3)
+        self.assertGreaterEqual(written() - before, 60, "written again while minimised")
+        self.assertIsNone(game.poll())
         game.terminate()
         self.assertEqual(game.wait(PATIENCE), 0)
 
