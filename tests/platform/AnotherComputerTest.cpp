@@ -17,7 +17,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "platform/desktop/FileStore.h"
-#include "platform/desktop/LockRecord.h"
+#include "platform/desktop/GameLock.h"
 #include "support/AnotherComputer.h"
 #include "support/FolderView.h"
 #include "support/HoldingGame.h"
@@ -28,9 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-/// What the player of a game that must stop hears: that another game uses the folder.
-auto ToldAnotherGameUsesTheFolder() {
-    return testing::Contains(WriteProblem::FolderInUse);
+/// What the player of a game that must stop hears: that another game uses the folder now, or has used it meanwhile.
+auto ToldAnotherGameUsesTheFolder(bool stillPlays) {
+    return testing::Contains(stillPlays ? WriteProblem::FolderInUse : WriteProblem::FolderTakenOver);
 }
 
 std::string ThisHost() {
@@ -163,7 +163,8 @@ TEST_F(TwoGames, AGameStoppedLongerThanItsRecordLastsSavesNothingOverTheDaysOfTh
         saves.push_back({'A', "day 6", first.Saves("day 6")});
         EXPECT_TRUE(NoGameUndidAnother(saves));
         EXPECT_THAT(ChangedSince(left, onReal), testing::IsEmpty()) << "the other game's days stay";
-        EXPECT_THAT(first.Told(), ToldAnotherGameUsesTheFolder()) << "the player hears that another game uses it";
+        EXPECT_THAT(first.Told(), ToldAnotherGameUsesTheFolder(!otherQuits))
+            << "the player hears that another game used it";
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FileStore.h"
-#include "platform/desktop/LockRecord.h"
+#include "platform/desktop/GameLock.h"
 #include "support/AnotherComputer.h"
 #include "support/Child.h"
 #include "support/Saboteur.h"

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/desktop/GameLock.h"
+#include "support/Child.h"
 
 namespace solvarra {
 namespace {
@@ -122,6 +125,38 @@ TEST(RecordJudge, JudgesAnotherGamesRecordByItsProcessOnlyWhereItsNumberMeansThe
                                (each.record.processes == FileIdentity{} || each.record.processes == self.processes);
         EXPECT_EQ(ages, byProcess || each.verdict == Verdict::Own ? 0 : 1);
     }
+}
+
+/// A process that waits until it is killed.
+Child Waiting() {
+    return Child(
+        []() -> int {
+            for (;;) ::pause();
+        },
+        {.limit = seconds(0)});
+}
+
+TEST(RecordJudge, TellsAGameThatHasEndedFromALaterProcessGivenItsNumber) {
+    const std::optional<Holder> self = Holder::Self({});
+    ASSERT_TRUE(self);
+    std::optional<Holder> ended;
+    {
+        const Child gone = Waiting();
+        ended = Holder::Of(gone.Process(), {});
+        ASSERT_TRUE(ended);
+    }
+    // The system counts starts in ticks of a hundredth of a second: the later one starts in another.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const Child later = Waiting();
+    const std::optional<Holder> running = Holder::Of(later.Process(), {});
+    ASSERT_TRUE(running);
+    const RecordJudge judge{*self, minutes(60), [] { return std::optional<nanoseconds>(); }, ProcessSeen::Of};
+    EXPECT_EQ(judge.Judge(*running), Verdict::Running);
+
+    Holder reused = *ended;
+    reused.process = later.Process();
+    EXPECT_EQ(judge.Judge(reused), Verdict::Ended)
+        << "the record is of the process that ended, whatever now has its number";
 }
 
 TEST(HolderRecord, ReadsBothFormsAndNothingElse) {

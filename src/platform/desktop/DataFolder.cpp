@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,30 @@ bool HoldsNothing(const OpenFolder& folder) {
            std::ranges::all_of(names, [](const std::string& name) { return name == kLockFile; });
 }
 
+/// The stores' files as they stand now, in the order of their kinds: which file is at each name and when it was last
+/// changed, or the error of the look, or none where nothing stands there. Asked of the file system itself, since a view
+/// may answer from what it saw before.
+std::vector<std::optional<FileStamp>> StampsOfStores(const OpenFolder& folder) {
+    std::vector<std::optional<FileStamp>> stamps;
+    for (const KindOfStore& known : kKinds) {
+        struct statx seen {};
+        const std::string name(known.file);
+        if (::statx(folder.Number(), name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS,
+                    &seen) != 0) {
+            stamps.push_back(errno == ENOENT ? std::nullopt : std::optional(FileStamp{.error = errno}));
+            continue;
+        }
+        const auto nanoseconds = [](const statx_timestamp& time) {
+            return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+        };
+        stamps.push_back(FileStamp{{::makedev(seen.stx_dev_major, seen.stx_dev_minor), seen.stx_ino},
+                                   seen.stx_size,
+                                   nanoseconds(seen.stx_mtime),
+                                   nanoseconds(seen.stx_ctime)});
+    }
+    return stamps;
+}
+
 /// The path leads to that folder.
 bool Reaches(const std::string& path, const OpenFolder& folder) {
     struct stat named {};
@@ -107,7 +132,7 @@ DataFolder::DataFolder(std::string path, StoreWatch& watch) : m_path(std::move(p
             // Saving without the record could lose the days of another game: the saved game is played, but nothing
             // is written until the record can be, and the start says so.
             Log::Warning("DataFolder:: DataFolder - cannot hold {0}: {1}", m_path, why);
-            m_state = State::NotHeld;
+            LeaveUnheld();
             return;
     }
     m_state = State::Held;
@@ -170,7 +195,7 @@ std::optional<WriteFailure> DataFolder::KeepRecord() {
             if (holding == Holding::Held) return std::nullopt;
             if (holding == Holding::NotHeld) {
                 Log::Warning("DataFolder:: BeforeWrite - cannot hold {0}: {1}", m_where, why);
-                m_state = State::NotHeld;
+                LeaveUnheld();
                 return m_notHeld;
             }
             break;
@@ -226,11 +251,29 @@ std::optional<WriteFailure> DataFolder::HoldAgain() {
     switch (Hold(why)) {
         case Holding::Held: break;
         case Holding::InUse: m_state = State::InUse; return WriteFailure{WriteProblem::FolderInUse, m_where};
-        case Holding::NotHeld: m_state = State::NotHeld; return m_notHeld;
+        case Holding::NotHeld: LeaveUnheld(); return m_notHeld;
     }
+    // Unheld, this game wrote nothing: a store that has changed meanwhile is another game's save, which this one would
+    // undo. That game may have ended by now, leaving no record.
+    if (m_storesUnheld && StampsOfStores(m_folder) != *m_storesUnheld) {
+        Log::Warning(
+            "DataFolder:: BeforeWrite - another game has saved in {0} while this one could not hold it; "
+            "nothing more is saved in it",
+            m_where);
+        m_lock.Empty(m_folder);
+        LetGo();
+        m_state = State::TakenOver;
+        return WriteFailure{WriteProblem::FolderTakenOver, m_where};
+    }
+    m_storesUnheld.reset();
     m_state = State::Held;
     m_watch.SetKeeper(this);
     return std::nullopt;
+}
+
+void DataFolder::LeaveUnheld() {
+    if (m_state != State::NotHeld) m_storesUnheld = StampsOfStores(m_folder);
+    m_state = State::NotHeld;
 }
 
 void DataFolder::LetGo() {

@@ -14,6 +14,17 @@ namespace solvarra {
 
 class KeyValueStore;
 
+/// A file as it stood when it was looked at: which file, and when it was last changed; or why it could not be seen.
+struct FileStamp {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    int error = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The folder that a game's stores live in, used by one game at a time: a second game on it leaves it as it is. The
 /// folder is locked itself, where the system locks it, and its lock file holds the record of the game that uses it
 /// (see `GameLock`): a game writes a store only while the lock file holds its own record. The hold lasts as long as
@@ -75,8 +86,11 @@ private:
     std::optional<WriteFailure> KeepOwnFolder();
     /// Its own folder back, held again; or one made anew in its place; or why nothing is written.
     std::optional<WriteFailure> FindOwnFolder();
-    /// Holds the folder again after it could not be, and says why nothing is written where it still cannot be.
+    /// Holds the folder again after it could not be, and says why nothing is written where it still cannot be, or where
+    /// another game has saved in it meanwhile.
     std::optional<WriteFailure> HoldAgain();
+    /// Writes nothing until the folder can be held, and notes how its stores stand as it lets them be.
+    void LeaveUnheld();
     void LetGo();
     /// Whether the path still names the folder that is held: where not, the player hears where it is now.
     std::optional<WriteFailure> FollowPath();
@@ -98,6 +112,8 @@ private:
     std::optional<FileIdentity> m_found;
     /// Why nothing is written while the record cannot be.
     WriteFailure m_notHeld;
+    /// The stores as they stood when the game last could not hold the folder.
+    std::optional<std::vector<std::optional<FileStamp>>> m_storesUnheld;
     /// The folder was made anew, but its record could not be written.
     bool m_madeUnheld = false;
     /// Where the folder was when the player last heard of it: its path, until it moves.
