@@ -295,6 +295,25 @@ TEST_F(BackKeyTest, EscapeWhileAWindowShrinksAwayActsOnWhatIsBeneathIt) {
     }
 }
 
+// The question to leave stays in front only while it asks. The two-button window shown next, the same one taken again
+// from the pool, such as the question whether to leave the market, opens as any other and lets a message come over it.
+TEST_F(BackKeyTest, TheNextQuestionAfterTheQuestionToLeaveDoesNotStayInFront) {
+    StartInRestaurant();
+    ExpectExitQuestion("on the floor");
+    Tap("BtnSolvarra");
+    WaitFor("BtnGoHome");
+    Wait(1);
+    Tap("Shopkeeper01/Slot0");
+    Wait(1);
+    Tap("BtnGoHome");
+    WaitFor("SelectPopup");
+    EXPECT_EQ(WaitFor(kQuestion).Get<Label>()->Text(),
+              GameManager::ConvertTextToColor(Localize("UISolvarra_ConfirmReturnMyRestaurant")));
+    CommonPopup::Tell("Hello");
+    Wait(1);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"SelectPopup", "CommonPopup"})) << "the message in front";
+}
+
 using EscapeOnTheFloor = RestaurantTest;
 
 TEST_F(EscapeOnTheFloor, TheQuestionToLeaveStaysInFrontOfTheFirstRichGuestsExplanation) {
