@@ -135,13 +135,12 @@ PopupManager::BackKey PopupManager::Close() {
     }
     // The player sees the popups in the order that they are drawn, which a message kept on top changes, and so the
     // back key takes its window from there, as a tap does. A window that it may not close stops it, for whatever it
-    // closed beneath would close unseen; so does one that is closing already, and so does a wait over it, whose answer
-    // is meant for that window.
+    // closed beneath would close unseen; so does a wait over it, whose answer is meant for that window.
     const Front front = InFront();
     PopupBase* top = front.window;
     if (!top) return BackKey::NoWindow;
     const bool onBackStack = std::ranges::count(m_popupStackList, top, &Weak<PopupBase>::Get) > 0;
-    if (front.underWait || !onBackStack || !top->IsOpen() || !top->checkOnFinishedAppear()) return BackKey::Refused;
+    if (front.underWait || !onBackStack || !top->checkOnFinishedAppear()) return BackKey::Refused;
     CloseAndForget(*top);
     return BackKey::Closed;
 }
@@ -153,7 +152,8 @@ PopupManager::Front PopupManager::InFront() const {
     for (int index = root->ChildCount() - 1; index >= 0; --index) {
         const Node& node = root->Child(index);
         PopupBase* popup = node.IsActiveSelf() ? node.Get<PopupBase>() : nullptr;
-        if (!popup) continue;
+        // One that has been answered or told to close is gone for the back key, however long it still shrinks away.
+        if (!popup || !popup->IsOpen()) continue;
         if (popup->checkBackKeyWaits()) {
             front.underWait = true;
         } else if (!popup->checkBackKeyPassesOver()) {

@@ -69,8 +69,8 @@ public:
     /// The back key's close: the window drawn in front of the others, if the back key may close it and no wait
     /// stands over it.
     BackKey Close();
-    /// The popup drawn in front of the others that the back key does not pass over, if any: the window that the
-    /// player sees.
+    /// The open popup drawn in front of the others that the back key does not pass over, if any: the window that the
+    /// player sees. One that is closing is no longer there for the back key, though it may still shrink away.
     PopupBase* WindowInFront() const { return InFront().window; }
 
     /// Puts an open popup in front of the others, below those that stay on top.

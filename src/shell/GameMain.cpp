@@ -97,6 +97,9 @@ void GameMain::Update() {
 
 void GameMain::OnBackKey() {
     PopupManager& popups = PopupManager::Instance();
+    // A question answered by any of its buttons is gone for Escape, whatever its closing still shows: Escape goes on to
+    // the window in front, or asks anew.
+    if (m_exitPopup && !m_exitPopup->IsOpen()) m_exitPopup = nullptr;
     // The question stays in front of whatever opens while it asks, and Escape answers it only from there.
     if (!m_exitPopup || popups.WindowInFront() != m_exitPopup) {
         // Effects, waits and the guide's overlay are no windows: over them alone, Escape asks to leave.
@@ -119,6 +122,10 @@ void GameMain::ShowGameExitPopup() {
     m_exitPopup->Init(Localize("GameExit"), Localize("GameExit_BtnConfirm"));
     m_exitPopup->SetOnClickConfirmCallback({this, &GameMain::OnClickGameExitConfirm});
     m_exitPopup->SetCloseCallback({this, &GameMain::OnCloseGameExitPopup});
+}
+
+void GameMain::OnCloseGameExitPopup() {
+    if (m_exitPopup && !m_exitPopup->IsOpen()) m_exitPopup = nullptr;
 }
 
 void GameMain::OnClickGameExitConfirm() {

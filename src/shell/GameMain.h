@@ -49,7 +49,8 @@ private:
     void OnBackKey();
     void ShowGameExitPopup();
     void OnClickGameExitConfirm();
-    void OnCloseGameExitPopup() { m_exitPopup = nullptr; }
+    /// Forgets the question once it has closed, unless Escape has asked anew while it shrank away.
+    void OnCloseGameExitPopup();
     void OnClickBackground();
     void OnFinisehdLoad();
     void After(float seconds, void (GameMain::*step)());

@@ -1,6 +1,11 @@
+#include <cmath>
+#include <tuple>
+
 #include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
 #include "floor/RestaurantTest.h"
 #include "framework/LocalizeManager.h"
+#include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
 #include "popups/blackcat/LackOfFoodMaterialPopup.h"
 #include "popups/common/CharacterMessagePopup.h"
@@ -21,11 +26,15 @@
 #include "progression/report/ReportPopup.h"
 #include "screens/news/TodayNewsPopup.h"
 #include "screens/tutorial/TutorialPopup.h"
+#include "state/GameManager.h"
 #include "support/GameTest.h"
 #include "support/Staging.h"
 
 namespace solvarra {
 namespace {
+
+constexpr std::string_view kQuestion = "SelectPopup/Group/Panel/Message/Desc";
+constexpr std::string_view kQuestionAskedAnew = "SelectPopup_1/Group/Panel/Message/Desc";
 
 template <class T>
 PopupShowing Open() {
@@ -201,6 +210,108 @@ TEST_F(BackKeyTest, EscapeWhileTheQuestionShrinksAwayActsOnTheWindowThatHasOpene
     Wait(1);
     EXPECT_FALSE(platform.QuitRequested());
     EXPECT_EQ(Popups(), std::vector<std::string>());
+}
+
+/// Where the question to leave asks: over the bare floor, or over the next morning's news, which opens beneath it.
+enum class Asks { OnTheFloor, OverTheNews };
+
+/// Where it asks, whether it had asked for a second Escape before Cancel, and how many seconds later Escape comes.
+using Answered = std::tuple<Asks, bool, float>;
+
+std::string NameOf(const testing::TestParamInfo<Answered>& answered) {
+    const auto& [asks, askedForMore, delay] = answered.param;
+    return Format("{0}_{1}_{2}ms", asks == Asks::OnTheFloor ? "OnTheFloor" : "OverTheNews",
+                  askedForMore ? "OnceMoreAskedFor" : "AskedOnce", std::lround(delay * 1000));
+}
+
+class AnsweredQuestionTest : public BackKeyTest, public testing::WithParamInterface<Answered> {};
+
+// Cancel answers the question, and from then on Escape acts as if it were gone, however much of it still shrinks away:
+// on the bare floor it asks anew, over the morning's news it closes nothing, and it neither leaves the game nor says
+// anything more in the question that is closing.
+TEST_P(AnsweredQuestionTest, EscapeRightAfterCancelActsAsIfTheQuestionWereGone) {
+    const auto [asks, askedForMore, delay] = GetParam();
+    StartInRestaurant();
+    // The news opens a moment after the day begins, and so beneath a question that asks by then.
+    if (asks == Asks::OverTheNews) Send(eMessageReceiver::GameMain, eMessageType::GameMain_GoToNextDay);
+    driver->Back();
+    if (asks == Asks::OverTheNews) WaitFor("TodayNewsPopup");
+    Wait(1);
+    if (askedForMore) {
+        driver->Back();
+        Wait(1);
+    }
+    const Label& answered = *WaitFor(kQuestion).Get<Label>();
+    const std::string said = answered.Text();
+
+    Tap("BtnCancel");
+    Wait(delay);
+    driver->Back();
+    EXPECT_EQ(answered.Text(), said) << "the answered question says no more";
+    Wait(1);
+    EXPECT_FALSE(platform.QuitRequested());
+    if (asks == Asks::OverTheNews) {
+        EXPECT_EQ(Popups(), std::vector<std::string>{"TodayNewsPopup"});
+        return;
+    }
+    ASSERT_EQ(Popups(), std::vector<std::string>{"SelectPopup_1"}) << "Escape asks anew";
+    EXPECT_EQ(TextOf(kQuestionAskedAnew), Localize("GameExit"));
+    // Escape answers the new question as it did the first, and once a second Escape has been asked for, the next leaves
+    // the game.
+    driver->Back();
+    Wait(1);
+    EXPECT_EQ(platform.QuitRequested(), askedForMore);
+    if (!askedForMore) {
+        EXPECT_EQ(WaitFor(kQuestionAskedAnew).Get<Label>()->Text(),
+                  GameManager::ConvertTextToColor(Localize("GameExit_Again")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, AnsweredQuestionTest,
+                         testing::Combine(testing::Values(Asks::OnTheFloor, Asks::OverTheNews), testing::Bool(),
+                                          testing::Values(0.0F, 0.05F, 0.1F, 0.15F)),
+                         NameOf);
+
+// So with every window: once it has begun to close, Escape goes on to the window beneath, or asks to leave where there
+// is none, while it still shrinks away.
+TEST_F(BackKeyTest, EscapeWhileAWindowShrinksAwayActsOnWhatIsBeneathIt) {
+    SaveGame();
+    for (const float delay : {0.0F, 0.05F}) {
+        SCOPED_TRACE(Format("Escape {0} s apart", delay));
+        Start();
+        OpenSettings();
+        Tap("BtnLanguage");
+        Wait(1);
+        ASSERT_EQ(Popups(), (std::vector<std::string>{"OptionPopup", "ChangeLanguagePopup"}));
+        for (int press = 0; press < 3; ++press) {
+            driver->Back();
+            Wait(delay);
+        }
+        Wait(1);
+        ASSERT_EQ(Popups(), std::vector<std::string>{"SelectPopup"})
+            << "the list and the settings closed, and then a question";
+        EXPECT_EQ(TextOf(kQuestion), Localize("GameExit"));
+        EXPECT_FALSE(platform.QuitRequested());
+    }
+}
+
+// The question to leave stays in front only while it asks. The two-button window shown next, the same one taken again
+// from the pool, such as the question whether to leave the market, opens as any other and lets a message come over it.
+TEST_F(BackKeyTest, TheNextQuestionAfterTheQuestionToLeaveDoesNotStayInFront) {
+    StartInRestaurant();
+    ExpectExitQuestion("on the floor");
+    Tap("BtnSolvarra");
+    WaitFor("BtnGoHome");
+    Wait(1);
+    Tap("Shopkeeper01/Slot0");
+    Wait(1);
+    Tap("BtnGoHome");
+    WaitFor("SelectPopup");
+    EXPECT_EQ(WaitFor(kQuestion).Get<Label>()->Text(),
+              GameManager::ConvertTextToColor(Localize("UISolvarra_ConfirmReturnMyRestaurant")));
+    CommonPopup::Tell("Hello");
+    Wait(1);
+    EXPECT_EQ(Popups(), (std::vector<std::string>{"SelectPopup", "CommonPopup"})) << "the message in front";
 }
 
 using EscapeOnTheFloor = RestaurantTest;

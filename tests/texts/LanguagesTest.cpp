@@ -19,6 +19,7 @@
 #include "popups/food/FoodInformationPopup.h"
 #include "popups/food/ItemInformationPopup.h"
 #include "popups/settings/LoadDataPopup.h"
+#include "progression/quest/QuestPopup.h"
 #include "progression/report/ReportPopup.h"
 #include "progression/report/RestaurantGradeUpgradePopup.h"
 #include "screens/menu/UIMenuDay.h"
@@ -374,7 +375,13 @@ TEST_P(Languages, EveryAnimationHoldsItsTextsAtEveryFrame) {
     Tap("TabGrade");
     Tap(Format("QuestPopupItem{0:00}/BtnGet", ToInt(eRestaurantGradeType::Chick) - 1));
     Watch(5);
-    WaitUntil([this] { return driver->Back(), !Shows("QuestPopup"); }, "the quests to close");
+    // Escape closes the quests once the reward is taken; while they shrink away, it would go on to ask to leave.
+    WaitUntil(
+        [this] {
+            if (PopupManager::Instance().CheckExist<QuestPopup>()) driver->Back();
+            return !Shows("QuestPopup");
+        },
+        "the quests to close");
     Tap("BtnUpgrade");
     Tap(Format("{0}/BtnPurchase", eUpgradeType::MyCharacter_MoveSpeed));
     Watch(4);

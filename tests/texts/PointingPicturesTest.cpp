@@ -7,6 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Sprite.h"
+#include "engine/text/TextEngine.h"
+#include "engine/widgets/Label.h"
 #include "framework/LocalizeManager.h"
 #include "framework/MessageManager.h"
 #include "framework/PopupManager.h"
@@ -116,6 +118,14 @@ TEST_P(PicturesThatPoint, TheBackupsRowsReadFromThisGameToTheBackup) {
         const Node* arrow = row.Find("Arrow");
         ASSERT_TRUE(icon && name && arrow);
         EXPECT_LT(along(*icon), along(*name));
+        // What the row counts starts right beside its picture, where the language reads from, not across its box.
+        const Rect iconRect = icon->ScreenRect();
+        const Rect ink = name->Get<Label>()->Measure().ink;
+        const float centre = name->ScreenRect().Centre().x;
+        const float iconEnd = std::max(reading * iconRect.min.x, reading * iconRect.max.x);
+        const float nameStart = std::min(reading * (centre + ink.min.x), reading * (centre + ink.max.x));
+        EXPECT_GT(nameStart - iconEnd, 0) << "the name clear of its picture";
+        EXPECT_LT(nameStart - iconEnd, 16) << "the name against its picture";
         EXPECT_LT(along(*name), along(current));
         EXPECT_LT(along(current), along(*arrow));
         EXPECT_LT(along(*arrow), along(backup));

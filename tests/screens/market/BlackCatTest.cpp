@@ -1,3 +1,4 @@
+#include "popups/blackcat/FreeMaterialConfirmPopup.h"
 #include "popups/blackcat/LackOfFoodMaterialPopup.h"
 #include "screens/market/MarketVisitTest.h"
 
@@ -90,8 +91,15 @@ TEST_F(BlackCatTest, GiftsTakenWhileTheMarketSlidesInAreCountedWhenTheBarShows) 
     ASSERT_FALSE(Shows("BtnFoodMaterial")) << "the bar shows already";
     TapOver("BtnItems");
     WaitFor("FreeMaterialConfirmPopup");
-    WaitUntil([&] { return driver->Back(), !Shows("FreeMaterialConfirmPopup"); }, "the card to go");
+    // Escape closes the card once it takes taps; while it shrinks away, it would go on to ask to leave.
+    WaitUntil(
+        [&] {
+            if (PopupManager::Instance().CheckExist<FreeMaterialConfirmPopup>()) driver->Back();
+            return !Shows("FreeMaterialConfirmPopup");
+        },
+        "the card to go");
     ASSERT_FALSE(Shows("BtnFoodMaterial")) << "the bar shows already";
+    EXPECT_FALSE(Shows("SelectPopup")) << "no question to leave";
     Wait(1);
     EXPECT_EQ(TextOf("BtnFoodMaterial/Tag/Count"), Format("{0}/{1}", units, State().foodMaterialInventoryCapacity()));
 }
