@@ -112,7 +112,10 @@ void StoreWatch::NotWritten(KeyValueStore& store, WriteFailure failure) {
     if (m_writing == &store) m_writing = nullptr;
     // A folder made anew is not told as saved there once a failure is told: "written again" tells it.
     m_madeAnew.reset();
-    if (!m_failing.insert(&store).second || m_failing.size() > 1) return;
+    const bool first = m_failing.insert(&store).second && m_failing.size() == 1;
+    // Another game on the folder ends the saving there for good: the player hears that, whatever was told before.
+    const bool ends = failure.problem == WriteProblem::FolderInUse || failure.problem == WriteProblem::FolderTakenOver;
+    if (ends ? std::exchange(m_toldEnd, true) : !first) return;
     if (m_listener.onFailing) {
         m_listener.onFailing(failure);
     } else {

@@ -156,6 +156,8 @@ private:
     std::optional<std::string> m_madeAnew;
     /// The stores that leave their files as they are: of what kind, and why they are not written.
     std::map<const KeyValueStore*, std::pair<StoreKind, WriteFailure>> m_left;
+    /// That another game uses the folder, or has used it, has been told: nothing more is saved there.
+    bool m_toldEnd = false;
     /// Waits for a listener.
     std::optional<WriteFailure> m_untold;
     /// News of the folder that waits for a listener: its path and where it is now; its path.

@@ -543,6 +543,29 @@ TEST_F(FolderThroughAView, AnotherFolderPutInThePlaceOfTheOneThatTheViewFollowsI
                                              HasSubstr("is the folder that the game holds again")));
 }
 
+TEST_F(FolderThroughAView, AnEmptyFolderOfAnotherRunningGameInThePlaceOfTheOneThatTheViewFollowsIsToldAsInUse) {
+    const std::string mine = real + "/m";
+    SaveAt(mine, "day 4");
+    const std::unique_ptr<DesktopPlatform> game = Start(seen + "/m");
+    ASSERT_TRUE(Saves(*game, "day 5"));
+    fs::rename(mine, mine + "-aside");
+    // First a copy of another save, then, once the player has removed it, another game that starts on the path and
+    // holds a folder with nothing in it but its lock file.
+    SaveAt(mine, "other day 9");
+    EXPECT_FALSE(Saves(*game, "day 6"));
+    fs::remove_all(mine);
+    const HoldingGame other(mine);
+    ASSERT_TRUE(other.Holds());
+    const std::map<std::string, std::string> before = FilesIn(mine);
+    EXPECT_FALSE(Saves(*game, "day 7"));
+    EXPECT_FALSE(Saves(*game, "day 8"));
+    EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderReplaced, WriteProblem::FolderInUse))
+        << "each told once, and then as another game that uses it";
+    EXPECT_EQ(FilesIn(mine), before);
+    EXPECT_EQ(DayIn(mine + "-aside"), "day 5");
+    EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("stands for another folder")));
+}
+
 TEST_F(FolderThroughAView, AGameWhoseRecordHasGoneFromTheLockFileSeenThroughTheViewSavesNothingMore) {
     const std::string mine = real + "/m";
     SaveAt(mine, "day 4");
