@@ -88,6 +88,8 @@ std::vector<DamagedCopy> StoreWatch::TakeDamaged() {
 void StoreWatch::Written(KeyValueStore& store) {
     if (m_writing == &store) m_writing = nullptr;
     const bool wasFailing = m_failing.erase(&store) > 0;
+    // Whatever kept the game out of its folder is over.
+    m_toldEnd = false;
     if (m_retrying) return;
     const bool told = wasFailing || IsFailing();
     const bool writeAll = std::exchange(m_writeAll, false);
