@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,20 +77,15 @@ bool HoldsNothing(const OpenFolder& folder) {
 std::vector<std::optional<FileStamp>> StampsOfStores(const OpenFolder& folder) {
     std::vector<std::optional<FileStamp>> stamps;
     for (const KindOfStore& known : kKinds) {
-        struct statx seen {};
         const std::string name(known.file);
-        if (::statx(folder.Number(), name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS,
-                    &seen) != 0) {
+        const std::optional<struct statx> seen =
+            StatusNow(folder.Number(), name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS);
+        if (!seen) {
             stamps.push_back(errno == ENOENT ? std::nullopt : std::optional(FileStamp{.error = errno}));
             continue;
         }
-        const auto nanoseconds = [](const statx_timestamp& time) {
-            return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
-        };
-        stamps.push_back(FileStamp{{::makedev(seen.stx_dev_major, seen.stx_dev_minor), seen.stx_ino},
-                                   seen.stx_size,
-                                   nanoseconds(seen.stx_mtime),
-                                   nanoseconds(seen.stx_ctime)});
+        stamps.push_back(
+            FileStamp{IdentityOf(*seen), seen->stx_size, TimeOf(seen->stx_mtime), TimeOf(seen->stx_ctime)});
     }
     return stamps;
 }

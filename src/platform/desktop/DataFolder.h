@@ -18,8 +18,8 @@ class KeyValueStore;
 struct FileStamp {
     FileIdentity identity;
     std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    std::int64_t changed = 0;
+    std::chrono::nanoseconds modified{};
+    std::chrono::nanoseconds changed{};
     int error = 0;
 
     bool operator==(const FileStamp&) const = default;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/utsname.h>
 #include <time.h>
 
@@ -90,17 +89,12 @@ std::optional<FileIdentity> ProcessesOf(pid_t process) {
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
-nanoseconds TimeOf(const struct statx_timestamp& stamp) {
-    return std::chrono::seconds(stamp.tv_sec) + nanoseconds(stamp.tv_nsec);
-}
-
 /// When the file system last wrote what the descriptor, or the name in it, stands for, as the file system itself says
-/// now: a view in user space may keep what it said before.
+/// now.
 std::optional<nanoseconds> WrittenAt(int folder, const char* name, int flags) {
-    struct statx status {};
-    if (::statx(folder, name, flags | AT_STATX_FORCE_SYNC, STATX_MTIME, &status) != 0) return std::nullopt;
-    if ((status.stx_mask & STATX_MTIME) == 0) return std::nullopt;
-    return TimeOf(status.stx_mtime);
+    const std::optional<struct statx> status = StatusNow(folder, name, flags, STATX_MTIME);
+    if (!status || (status->stx_mask & STATX_MTIME) == 0) return std::nullopt;
+    return TimeOf(status->stx_mtime);
 }
 
 /// How long ago the lock file was last written, in the folder's own clock: the time that its file system stamps on a
@@ -126,13 +120,12 @@ nanoseconds Uptime() {
     return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
 }
 
-/// Which file a descriptor, or the name in it, stands for, as the file system itself says now: a view in user space
-/// may keep what it said before. Whether it is a plain file too.
+/// Which file a descriptor, or the name in it, stands for, as the file system itself says now, and whether it is a
+/// plain file.
 std::optional<std::pair<FileIdentity, bool>> IdentityNow(int folder, const char* name, int flags) {
-    struct statx status {};
-    if (::statx(folder, name, flags | AT_STATX_FORCE_SYNC, STATX_TYPE | STATX_INO, &status) != 0) return std::nullopt;
-    return std::pair{FileIdentity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino},
-                     S_ISREG(status.stx_mode)};
+    const std::optional<struct statx> status = StatusNow(folder, name, flags, STATX_TYPE | STATX_INO);
+    if (!status) return std::nullopt;
+    return std::pair{IdentityOf(*status), S_ISREG(status->stx_mode)};
 }
 
 /// What stands at the lock file's name.

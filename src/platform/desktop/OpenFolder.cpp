@@ -101,23 +101,24 @@ bool OpenFolder::Sync() const {
     return ::fsync(Number()) == 0;
 }
 
-namespace {
-
-/// What the file system says of the descriptor now: through a view in user space, not what the system kept of it.
-bool StatusNow(int descriptor, struct statx& status) {
-    return ::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_INO | STATX_NLINK, &status) == 0;
+std::optional<struct statx> StatusNow(int folder, const char* name, int flags, unsigned mask) {
+    struct statx status {};
+    if (::statx(folder, name, flags | AT_STATX_FORCE_SYNC, mask, &status) != 0) return std::nullopt;
+    return status;
 }
 
-FileIdentity IdentityIn(const struct statx& status) {
+FileIdentity IdentityOf(const struct statx& status) {
     return {makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino};
 }
 
-}  // namespace
+std::chrono::nanoseconds TimeOf(const struct statx_timestamp& time) {
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 std::optional<FileIdentity> OpenFolder::Identity() const {
-    struct statx status {};
-    if (!StatusNow(Number(), status)) return std::nullopt;
-    return IdentityIn(status);
+    const std::optional<struct statx> status = StatusNow(Number(), "", AT_EMPTY_PATH, STATX_INO);
+    if (!status) return std::nullopt;
+    return IdentityOf(*status);
 }
 
 bool OpenFolder::IsSeenThroughAView() const {
@@ -127,18 +128,18 @@ bool OpenFolder::IsSeenThroughAView() const {
 }
 
 bool OpenFolder::IsRemoved() const {
-    struct statx status {};
-    if (!StatusNow(Number(), status)) {
+    const std::optional<struct statx> status = StatusNow(Number(), "", AT_EMPTY_PATH, STATX_INO | STATX_NLINK);
+    if (!status) {
         // A view that follows the folder's path finds nothing there any more.
         return errno == ENOENT || errno == ESTALE;
     }
-    if (status.stx_nlink == 0) return true;
+    if (status->stx_nlink == 0) return true;
     // Some file systems count no links of a folder; the system names a removed one so, as a player may name one too.
     // A folder that the name stands for is no removed one.
     const std::string where = Where();
     if (!where.ends_with(" (deleted)")) return false;
     struct stat named {};
-    return ::stat(where.c_str(), &named) != 0 || FileIdentity{named.st_dev, named.st_ino} != IdentityIn(status);
+    return ::stat(where.c_str(), &named) != 0 || FileIdentity{named.st_dev, named.st_ino} != IdentityOf(*status);
 }
 
 std::string OpenFolder::Where() const {

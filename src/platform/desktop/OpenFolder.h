@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,15 @@ struct FoundFile {
 
 /// The file that an open descriptor stands for, or nothing with errno set.
 std::optional<FileIdentity> IdentityOf(int descriptor);
+
+/// What the file system itself says now of the name in the folder, or of the descriptor itself with an empty name and
+/// `AT_EMPTY_PATH`, of the parts in `mask`: a view in user space may keep what it said before. None, with errno set,
+/// where it cannot be told.
+std::optional<struct statx> StatusNow(int folder, const char* name, int flags, unsigned mask);
+/// The file that such a status tells of.
+FileIdentity IdentityOf(const struct statx& status);
+/// One of its times, since 1970.
+std::chrono::nanoseconds TimeOf(const struct statx_timestamp& time);
 
 /// An open file or folder, closed with this object.
 class Descriptor {
