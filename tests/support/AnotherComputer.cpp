@@ -25,6 +25,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Weak.h"
 #include "platform/Clock.h"
+#include "platform/desktop/SafeFile.h"
 
 namespace solvarra {
 namespace {
@@ -33,16 +34,6 @@ namespace {
 constexpr int kCannotBe = 249;
 /// How long a game may take to answer, far above what any answer takes.
 constexpr int kPatienceMs = 30'000;
-
-bool WriteAll(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(file, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 /// The next line, without its end; none at the end, or where nothing comes within the patience.
 std::optional<std::string> ReadLine(int file, int patienceMs = -1) {
