@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,11 +38,6 @@ std::string ThisHost() {
     return names.nodename;
 }
 
-/// How long this computer has been up.
-std::chrono::seconds UptimeNow() {
-    return std::chrono::seconds(std::atoll(ReadFile("/proc/uptime").value_or("0").c_str()));
-}
-
 const Computer kLaptop = {.host = "laptop-of-the-player", .boot = "8d1c7a52-5a3e-4f0e-9b1e-1aa2c3d4e5f6"};
 
 /// The files of the folder that are not as they were, or have come or gone, by name.
@@ -67,13 +61,9 @@ void AgeRecord(const std::string& folder, std::chrono::seconds age) {
     const std::string lock = folder + "/game.lock";
     if (std::optional<Holder> record = Holder::Read(ReadFile(lock).value_or(""))) {
         record->written -= age.count();
-        std::ofstream(lock, std::ios::in | std::ios::out | std::ios::trunc) << record->Text();
+        RecordInLockFile(folder, record->Text());
     }
-    timespec times[2] = {};
-    ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= age.count();
-    times[1] = times[0];
-    ::utimensat(AT_FDCWD, lock.c_str(), times, 0);
+    StampLockFile(folder, age);
 }
 
 /// A first game plays on its folder and saves; then, after `meanwhile`, another tries to get in through `theirs`, and
@@ -174,7 +164,10 @@ TEST_F(TwoGames, AComputerOfTheSameNameIsKeptOutWhileTheGameThatHoldsTheFolderPl
         Computer computer;
     } computers[] = {
         {"one up longer than this", {.host = ThisHost(), .boot = kLaptop.boot, .upLonger = 24h}},
-        {"one just started", {.host = ThisHost(), .boot = kLaptop.boot, .upLonger = -(UptimeNow() - 20s)}},
+        {"one just started",
+         {.host = ThisHost(),
+          .boot = kLaptop.boot,
+          .upLonger = -(std::chrono::duration_cast<std::chrono::seconds>(Uptime()) - 20s)}},
     };
     for (const auto& each : computers) {
         SCOPED_TRACE(each.name);

@@ -42,40 +42,12 @@ std::optional<FileIdentity> IdentityAt(const std::string& path) {
 
 constexpr ChildOptions kInTime = {.limit = std::chrono::seconds(20)};
 
-/// A process that waits until it is killed.
-Child Waiting() {
-    return Child(
-        []() -> int {
-            for (;;) ::pause();
-        },
-        {.limit = std::chrono::seconds(0)});
-}
-
 /// The number of a process that has ended and been waited for.
 pid_t Ended() {
     Child gone([] { return 0; });
     const pid_t process = gone.Process();
     gone.Wait();
     return process;
-}
-
-/// Writes over the lock file where it is, as a game writes its record.
-void Record(const std::string& folder, const std::string& text) {
-    std::ofstream(folder + "/game.lock", std::ios::in | std::ios::out | std::ios::trunc) << text;
-}
-
-/// Dates the lock file's last write that long before now, as its disk would have stamped it.
-void StampLockFile(const std::string& folder, std::chrono::seconds age) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const timespec stamps[] = {now, {now.tv_sec - age.count(), now.tv_nsec}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/game.lock").c_str(), stamps, 0), 0);
-}
-
-std::chrono::nanoseconds Uptime() {
-    timespec up{};
-    ::clock_gettime(CLOCK_BOOTTIME, &up);
-    return std::chrono::seconds(up.tv_sec) + std::chrono::nanoseconds(up.tv_nsec);
 }
 
 /// The record as an older game wrote it, which named no processes.
@@ -150,7 +122,7 @@ protected:
 TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothingAndOneThatEndedIsTakenOver) {
     SaveAt(data, "day 5");
     const FileIdentity own = IdentityAt(data).value();
-    const Child other = Waiting();
+    const Child other = WaitingChild();
     const std::optional<Holder> running = Holder::Of(other.Process(), own);
     ASSERT_TRUE(running);
     const auto with = [&](const std::function<void(Holder&)>& change) {
@@ -160,7 +132,7 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
     };
     const pid_t ended = Ended();
     // Killed, and not yet waited for.
-    const Child killed = Waiting();
+    const Child killed = WaitingChild();
     const std::string killedRecord = Holder::Of(killed.Process(), own).value().Text();
     ::kill(killed.Process(), SIGKILL);
     for (int wait = 0; wait < 500 && Holder::Of(killed.Process(), own); ++wait) {
@@ -228,7 +200,7 @@ TEST_F(FolderHolder, AStartThatFindsARecordOfAnotherGameStillRunningChangesNothi
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Record(data, each.record);
+        RecordInLockFile(data, each.record);
         StampLockFile(data, each.age);
         const std::map<std::string, std::string> before = FilesIn(data);
         {
@@ -253,7 +225,7 @@ TEST_F(FolderHolder, TheRecordIsWrittenAgainAtEachSaveWhateverItsWritersClockSai
     // As after the computer slept a while.
     Holder old = Holder::Read(LockIn(data)).value();
     old.written = 1;
-    Record(data, old.Text());
+    RecordInLockFile(data, old.Text());
     StampLockFile(data, 2 * Holder::kFresh);
     EXPECT_TRUE(Saves(*game, "day 6"));
     const std::optional<Holder> refreshed = Holder::Read(LockIn(data));
@@ -272,7 +244,7 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
         change(record);
         return record.Text();
     };
-    const Child other = Waiting();
+    const Child other = WaitingChild();
     // What another game leaves in the lock file once it has played on the folder, as while this one was paused.
     const struct {
         const char* name;
@@ -302,7 +274,7 @@ TEST_F(FolderHolder, AGameWhoseRecordHasGoneFromItsLockFileSavesNothingMoreAndSa
         ASSERT_TRUE(Saves(*game, "day 6"));
         // The other game's days.
         SaveAt(data, "day 8");
-        Record(data, left);
+        RecordInLockFile(data, left);
         StampLockFile(data, Holder::kFresh + std::chrono::seconds(1));
         EXPECT_FALSE(Saves(*game, "day 7"));
         EXPECT_FALSE(Saves(*game, "day 8 of this game"));
@@ -335,7 +307,7 @@ TEST_F(FolderHolder, AGamePausedWhileAnotherPlayedOnItsFolderSavesNothingOnceItR
     // Meanwhile another game, from another computer say, took the folder as one whose game had ended, played on and
     // quit, emptying the lock file.
     SaveAt(data, "day 8");
-    Record(data, "");
+    RecordInLockFile(data, "");
     ::kill(paused.Process(), SIGCONT);
     EXPECT_EQ(paused.Wait(), ChildEnd::Exit(0));
     EXPECT_EQ(DayIn(data), "day 8");
@@ -575,14 +547,14 @@ TEST_F(FolderThroughAView, AGameWhoseRecordHasGoneFromTheLockFileSeenThroughTheV
     const std::string own = LockIn(mine);
     Holder earlier = Holder::Read(own).value();
     earlier.process = Ended();
-    Record(mine, earlier.Text());
+    RecordInLockFile(mine, earlier.Text());
     EXPECT_FALSE(Saves(*game, "day 6"));
     EXPECT_FALSE(Saves(*game, "day 7"));
     EXPECT_THAT(failures, ElementsAre(WriteProblem::FolderTakenOver)) << "told once";
     EXPECT_EQ(DayIn(mine), "day 5");
     EXPECT_EQ(LockIn(mine), earlier.Text());
     // Its own record back changes nothing: what another game saved meanwhile is never written over.
-    Record(mine, own);
+    RecordInLockFile(mine, own);
     EXPECT_FALSE(Saves(*game, "day 8"));
     EXPECT_EQ(DayIn(mine), "day 5");
     EXPECT_THAT(log.TakeLines(), ElementsAre(HasSubstr("another game has used")));

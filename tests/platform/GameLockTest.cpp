@@ -127,27 +127,18 @@ TEST(RecordJudge, JudgesAnotherGamesRecordByItsProcessOnlyWhereItsNumberMeansThe
     }
 }
 
-/// A process that waits until it is killed.
-Child Waiting() {
-    return Child(
-        []() -> int {
-            for (;;) ::pause();
-        },
-        {.limit = seconds(0)});
-}
-
 TEST(RecordJudge, TellsAGameThatHasEndedFromALaterProcessGivenItsNumber) {
     const std::optional<Holder> self = Holder::Self({});
     ASSERT_TRUE(self);
     std::optional<Holder> ended;
     {
-        const Child gone = Waiting();
+        const Child gone = WaitingChild();
         ended = Holder::Of(gone.Process(), {});
         ASSERT_TRUE(ended);
     }
     // The system counts starts in ticks of a hundredth of a second: the later one starts in another.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const Child later = Waiting();
+    const Child later = WaitingChild();
     const std::optional<Holder> running = Holder::Of(later.Process(), {});
     ASSERT_TRUE(running);
     const RecordJudge judge{*self, minutes(60), [] { return std::optional<nanoseconds>(); }, ProcessSeen::Of};

@@ -119,6 +119,14 @@ ChildEnd Child::Wait() {
     return ChildEnd::Exit(WEXITSTATUS(status));
 }
 
+Child WaitingChild() {
+    return Child(
+        []() -> int {
+            for (;;) ::pause();
+        },
+        {.limit = std::chrono::seconds(0)});
+}
+
 ChildEnd RunChild(const std::function<int()>& body, const ChildOptions& options) {
     return Child(body, options).Wait();
 }

@@ -64,6 +64,9 @@ private:
 /// the test it is in. Called by the tests' main before they run.
 void KeepChildrenToTheirBodies(testing::TestEventListeners& listeners);
 
+/// A process of its own that waits until it is killed, with its owner at the latest.
+Child WaitingChild();
+
 /// Runs `body` in a process of its own, and answers how it ended.
 ChildEnd RunChild(const std::function<int()>& body, const ChildOptions& options = {});
 

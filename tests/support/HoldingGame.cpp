@@ -1,8 +1,11 @@
 #include "support/HoldingGame.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -88,6 +91,23 @@ std::vector<LockFileWay> LockFileWays() {
          },
          true},
     };
+}
+
+void RecordInLockFile(const std::string& folder, const std::string& text) {
+    std::ofstream(folder + "/game.lock", std::ios::in | std::ios::out | std::ios::trunc) << text;
+}
+
+void StampLockFile(const std::string& folder, std::chrono::seconds age) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec stamps[] = {now, {now.tv_sec - age.count(), now.tv_nsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/game.lock").c_str(), stamps, 0), 0);
+}
+
+std::chrono::nanoseconds Uptime() {
+    timespec up{};
+    ::clock_gettime(CLOCK_BOOTTIME, &up);
+    return std::chrono::seconds(up.tv_sec) + std::chrono::nanoseconds(up.tv_nsec);
 }
 
 std::map<std::string, std::string> FilesIn(const std::string& folder) {

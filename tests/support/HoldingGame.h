@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,6 +41,13 @@ struct LockFileWay {
     bool lockable = false;
 };
 std::vector<LockFileWay> LockFileWays();
+
+/// Writes over the folder's lock file where it is, as a game writes its record.
+void RecordInLockFile(const std::string& folder, const std::string& text);
+/// Dates the lock file's last write that long before now, as its disk would have stamped it.
+void StampLockFile(const std::string& folder, std::chrono::seconds age);
+/// How long this computer has been up.
+std::chrono::nanoseconds Uptime();
 
 /// The name and content of every file in the folder, and in the folders in it.
 std::map<std::string, std::string> FilesIn(const std::string& folder);
